@@ -20,7 +20,7 @@ struct DateTime {
 };
 
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // The current local date and time.
     virtual DateTime Now() const = 0;
@@ -28,18 +28,18 @@ class Clock {
 
 // The system's clock in the local time zone.
 class SystemClock : public Clock {
-  public:
+public:
     DateTime Now() const override;
 };
 
 // A clock that shows the time it was given, for tests.
 class FixedClock : public Clock {
-  public:
+public:
     explicit FixedClock(DateTime now) : now_(now) {}
     DateTime Now() const override { return now_; }
     void Set(DateTime now) { now_ = now; }
 
-  private:
+private:
     DateTime now_;
 };
 

@@ -7,7 +7,7 @@
 namespace tvk::platform {
 
 class InstanceLock {
-  public:
+public:
     static constexpr const char* kFileName = "tvk.lock";
 
     InstanceLock() = default;
@@ -22,7 +22,7 @@ class InstanceLock {
     void Release();
     bool Held() const { return fd_ >= 0; }
 
-  private:
+private:
     int fd_ = -1;
 };
 

@@ -10,7 +10,7 @@
 namespace tvk::platform {
 
 class Random {
-  public:
+public:
     explicit Random(std::uint64_t seed = 0);
 
     void Seed(std::uint64_t seed);
@@ -36,7 +36,7 @@ class Random {
     // k's interval of draws. Throws std::invalid_argument when no draw gives k.
     static float DrawFor(int k, double n);
 
-  private:
+private:
     std::uint64_t NextBits();
 
     std::uint64_t state_[4] = {};

@@ -67,7 +67,7 @@ std::string AlignRight(std::string_view text, int width);
 
 // A text of lines built item by item at fixed columns (counted from 1).
 class ColumnText {
-  public:
+public:
     // Writes the item where the current line stands.
     ColumnText& Add(std::string_view item);
     // Moves to column n by writing blanks. When the line already holds n or more characters, the
@@ -82,7 +82,7 @@ class ColumnText {
     std::vector<std::string> Lines() const;
     const std::string& Current() const { return current_; }
 
-  private:
+private:
     std::vector<std::string> done_;
     std::string current_;
 };

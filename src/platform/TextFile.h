@@ -35,7 +35,7 @@ bool AppendTextLines(const std::filesystem::path& path, const std::vector<std::s
 // comes without its quotes (commas and line ends inside it are kept); blank lines between items
 // are passed over. A comma at the end of a line or of the text ends an empty item.
 class DelimitedReader {
-  public:
+public:
     explicit DelimitedReader(std::string text) : text_(std::move(text)) {}
 
     // The next item, or nullopt at the end of the text.
@@ -45,7 +45,7 @@ class DelimitedReader {
     // True when no further item is left.
     bool AtEnd();
 
-  private:
+private:
     void SkipBlanks();
     void SkipToItem();
     bool AtLineEnd() const;

@@ -27,7 +27,7 @@ struct FileDialogRequest {
 // that builds a path from a league text converts that text first (Cp1252ToUtf8). An empty title
 // means the application title.
 class Ui {
-  public:
+public:
     virtual ~Ui() = default;
 
     // Shows a message box and returns the button pressed.

@@ -17,19 +17,19 @@ namespace tvk::platform {
 // The progress window of long runs: a caption, one line of status text (`Label1`) and a bar
 // (`ProgressBar1`) from 0 to a maximum.
 class ProgressWindow : public QWidget {
-  public:
+public:
     explicit ProgressWindow(QWidget* parent);
     void SetLabel(const QString& text);
     void SetRange(int max);
     void SetValue(int value);
 
-  private:
+private:
     QLabel* label_;
     QProgressBar* bar_;
 };
 
 class QtUi : public Ui {
-  public:
+public:
     // Dialogs are centred on `parent` (the main window), or on the screen when there is none.
     explicit QtUi(QWidget* parent = nullptr);
     ~QtUi() override;
@@ -52,7 +52,7 @@ class QtUi : public Ui {
     // The progress window while it is shown, else null.
     ProgressWindow* Progress() const { return progress_.data(); }
 
-  private:
+private:
     std::string FileDialog(const FileDialogRequest& request, bool save);
 
     QPointer<QWidget> parent_;

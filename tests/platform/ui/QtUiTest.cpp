@@ -36,7 +36,7 @@ void WhenShown(std::function<void(W*)> act) {
 }
 
 class QtUiTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { QCoreApplication::setApplicationName(QStringLiteral("Tarvona")); }
     QtUi ui;
 };
