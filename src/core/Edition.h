@@ -15,8 +15,12 @@ inline constexpr std::string_view kToolsTitle = "Vantori";
 inline bool IsTeamManagerEdition(std::string_view title) {
     return title.find(kPlainManagerTitle) != std::string_view::npos;
 }
-inline bool IsPlusEdition(std::string_view title) { return title == kPlusManagerTitle; }
-inline bool IsPlainManagerEdition(std::string_view title) { return title == kPlainManagerTitle; }
+inline bool IsPlusEdition(std::string_view title) {
+    return title == kPlusManagerTitle;
+}
+inline bool IsPlainManagerEdition(std::string_view title) {
+    return title == kPlainManagerTitle;
+}
 inline bool IsToolsEdition(std::string_view title) {
     return !IsTeamManagerEdition(title) && title == kToolsTitle;
 }
@@ -25,6 +29,8 @@ inline bool IsFullStartupEdition(std::string_view title) {
     return !IsTeamManagerEdition(title) && !IsToolsEdition(title);
 }
 // ...but the load enables the league menus and reads the whole file set only under this title.
-inline bool LoadsFullFileSet(std::string_view title) { return title == kFullTitle; }
+inline bool LoadsFullFileSet(std::string_view title) {
+    return title == kFullTitle;
+}
 
 }  // namespace tvk::core

@@ -1,12 +1,13 @@
 // All-or-nothing file replacement through temporary files and renames.
 #include "core/FileTransaction.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <system_error>
-#include <unistd.h>
 
 namespace tvk::core {
 
@@ -21,7 +22,9 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string ErrnoText() { return std::strerror(errno); }
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
 
 // Writes `bytes` as the whole content of `path` and flushes it to the disk.
 bool WriteWholeFile(const fs::path& path, std::span<const std::uint8_t> bytes,
@@ -61,7 +64,9 @@ bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& out) {
     }
 }
 
-FileTransaction::~FileTransaction() { Abandon(); }
+FileTransaction::~FileTransaction() {
+    Abandon();
+}
 
 fs::path FileTransaction::TempFor(const fs::path& target) const {
     return target.parent_path() / (target.filename().string() + ".tvk-new");
@@ -91,7 +96,9 @@ bool FileTransaction::StageCopy(const fs::path& target, const fs::path& source) 
     return StageBytes(target, bytes);
 }
 
-void FileTransaction::StageDelete(const fs::path& target) { steps_.push_back({target, {}}); }
+void FileTransaction::StageDelete(const fs::path& target) {
+    steps_.push_back({target, {}});
+}
 
 bool FileTransaction::Commit() {
     std::size_t done = 0;

@@ -51,7 +51,9 @@ constexpr std::array<LeagueFile, 16> kCopyBack{
     LeagueFile::Tra, LeagueFile::Htr, LeagueFile::Csr, LeagueFile::Rec,
 };
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 std::string LowerText(std::string_view text) {
     std::string out(text);
@@ -61,13 +63,21 @@ std::string LowerText(std::string_view text) {
 
 }  // namespace
 
-std::span<const LeagueFileInfo> AllLeagueFiles() { return kFiles; }
+std::span<const LeagueFileInfo> AllLeagueFiles() {
+    return kFiles;
+}
 
-const LeagueFileInfo& Info(LeagueFile file) { return kFiles[static_cast<std::size_t>(file)]; }
+const LeagueFileInfo& Info(LeagueFile file) {
+    return kFiles[static_cast<std::size_t>(file)];
+}
 
-std::span<const LeagueFile> CopyInOrder() { return kCopyIn; }
+std::span<const LeagueFile> CopyInOrder() {
+    return kCopyIn;
+}
 
-std::span<const LeagueFile> CopyBackOrder() { return kCopyBack; }
+std::span<const LeagueFile> CopyBackOrder() {
+    return kCopyBack;
+}
 
 fs::path WorkingCopyPath(const fs::path& appDir, LeagueFile file) {
     return appDir / Info(file).workingCopy;
@@ -75,7 +85,7 @@ fs::path WorkingCopyPath(const fs::path& appDir, LeagueFile file) {
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                               [](char x, char y) { return Lower(x) == Lower(y); });
+                                              [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 std::vector<fs::path> ExistingSpellings(const fs::path& basePath, std::string_view ext) {

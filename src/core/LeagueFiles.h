@@ -36,10 +36,10 @@ enum class LeagueFile {
 
 struct LeagueFileInfo {
     LeagueFile file;
-    const char* extension;    // without the dot, in the spelling new files get: "tms"
-    const char* workingCopy;  // file name in the program folder: "swp.t"
-    bool required;            // a load without it fails ("File not found")
-    bool fullEditionOnly;     // the other editions neither load nor save it
+    const char* extension;     // without the dot, in the spelling new files get: "tms"
+    const char* workingCopy;   // file name in the program folder: "swp.t"
+    bool required;             // a load without it fails ("File not found")
+    bool fullEditionOnly;      // the other editions neither load nor save it
     std::size_t recordLength;  // fixed record length; 0 for text files and files not checked
 };
 
@@ -59,7 +59,8 @@ std::filesystem::path WorkingCopyPath(const std::filesystem::path& appDir, Leagu
 
 // Every existing file named base + "." + ext whose extension matches `ext` without regard to case,
 // the exact lower-case spelling first, the others in name order.
-std::vector<std::filesystem::path> ExistingSpellings(const std::filesystem::path& base, std::string_view ext);
+std::vector<std::filesystem::path> ExistingSpellings(const std::filesystem::path& base,
+                                                     std::string_view ext);
 
 // The league file base + "." + ext as it exists on disk (any case of the extension); when none
 // exists, the path with the extension as given. A save writes back to the spelling that exists, so

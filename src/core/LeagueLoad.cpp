@@ -66,13 +66,13 @@ void CheckRecordFile(const fs::path& path, LeagueFile file) {
     std::uintmax_t size = SizeOf(path);
     if (file == LeagueFile::Lge) {
         if (size < length)
-            throw LoadFault(path, "the league record is shorter than " + std::to_string(length) +
-                                      " bytes");
+            throw LoadFault(
+                path, "the league record is shorter than " + std::to_string(length) + " bytes");
         return;
     }
     if (size % length != 0)
-        throw LoadFault(path, "the last record is cut short (records of " +
-                                  std::to_string(length) + " bytes)");
+        throw LoadFault(
+            path, "the last record is cut short (records of " + std::to_string(length) + " bytes)");
 }
 
 struct CopyInResult {
@@ -216,11 +216,31 @@ void ApplyLoadedMenus(LeagueState& state) {
         menus.SetCaption("ExpansionDraft", "Continue Expansion Draft");
         menus.Enable("ExpansionDraft");
     }
-    for (const char* name :
-         {"Lg", "Internet", "Draft", "Trade", "AutoAll", "LoadAutoLines", "DraftUnused", "align",
-          "cmdSchedule", "RevSched", "ViewTeam", "ViewCoach", "GotoProspects", "TradeWorkshop",
-          "FAgents", "CheckWaivers", "contracts", "ViewAllCoaches", "LgOptions", "OutputHTML",
-          "SetRoster", "SetLines", "UpdateStats", "ImportLeague", "SaveAs"})
+    for (const char* name : {"Lg",
+                             "Internet",
+                             "Draft",
+                             "Trade",
+                             "AutoAll",
+                             "LoadAutoLines",
+                             "DraftUnused",
+                             "align",
+                             "cmdSchedule",
+                             "RevSched",
+                             "ViewTeam",
+                             "ViewCoach",
+                             "GotoProspects",
+                             "TradeWorkshop",
+                             "FAgents",
+                             "CheckWaivers",
+                             "contracts",
+                             "ViewAllCoaches",
+                             "LgOptions",
+                             "OutputHTML",
+                             "SetRoster",
+                             "SetLines",
+                             "UpdateStats",
+                             "ImportLeague",
+                             "SaveAs"})
         menus.Enable(name);
 }
 

@@ -23,8 +23,9 @@ constexpr std::size_t kWaiverLength = 134;
 constexpr const char* kCR = "\r";
 
 void ShowNoTeams(platform::Ui& ui) {
-    ui.MessageBox("A league without teams cannot be saved. Add teams with League|Align League first.",
-                  "Save League", MsgIcon::Critical, MsgButtons::OK);
+    ui.MessageBox(
+        "A league without teams cannot be saved. Add teams with League|Align League first.",
+        "Save League", MsgIcon::Critical, MsgButtons::OK);
 }
 
 void ShowSaveFailure(platform::Ui& ui, const fs::path& file, const std::string& reason,
@@ -117,9 +118,9 @@ platform::FileDialogRequest SaveDialog(const LeagueState& state, const std::stri
     request.filterIndex = 1;
     fs::path last(state.View.DialogFileName);
     request.initialName = last.filename().string();
-    request.initialDir = last.has_parent_path()          ? last.parent_path().string()
-                         : !state.LastLeague.empty()   ? state.LastLeague.parent_path().string()
-                                                       : state.AppDir.string();
+    request.initialDir = last.has_parent_path()      ? last.parent_path().string()
+                         : !state.LastLeague.empty() ? state.LastLeague.parent_path().string()
+                                                     : state.AppDir.string();
     return request;
 }
 

@@ -27,7 +27,8 @@ platform::FileDialogRequest LoadDialog(const LeagueState& state) {
     request.filterIndex = 1;
     fs::path last(state.View.DialogFileName);
     request.initialName = last.filename().string();
-    request.initialDir = last.has_parent_path() ? last.parent_path().string() : state.AppDir.string();
+    request.initialDir =
+        last.has_parent_path() ? last.parent_path().string() : state.AppDir.string();
     return request;
 }
 
@@ -63,8 +64,7 @@ FileLoadResult FileLoad(LeagueState& state, platform::Ui& ui, LoadServices& serv
 }
 
 void RenameLeague(LeagueState& state, platform::Ui& ui) {
-    std::optional<std::string> answer =
-        ui.InputBox("New League Name", "Change League Name", "");
+    std::optional<std::string> answer = ui.InputBox("New League Name", "Change League Name", "");
     if (!answer || answer->empty()) return;
     std::string name = answer->substr(0, 25);
     name.resize(25, ' ');

@@ -17,8 +17,7 @@ enum class FileLoadResult {
 
 // File|Load: offers to save unsaved changes (a cancelled or failed save stops the load), asks for
 // a league file, loads it and shows its names.
-[[nodiscard]] FileLoadResult FileLoad(LeagueState& state, platform::Ui& ui,
-                                      LoadServices& services);
+[[nodiscard]] FileLoadResult FileLoad(LeagueState& state, platform::Ui& ui, LoadServices& services);
 
 // A double-click on the league name: asks for a new name; an empty answer changes nothing.
 void RenameLeague(LeagueState& state, platform::Ui& ui);

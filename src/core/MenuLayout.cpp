@@ -84,6 +84,8 @@ constexpr std::array<MenuDef, 8> kMenus{{
 
 }  // namespace
 
-std::span<const MenuDef> MainMenus() { return kMenus; }
+std::span<const MenuDef> MainMenus() {
+    return kMenus;
+}
 
 }  // namespace tvk::core

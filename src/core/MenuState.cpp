@@ -7,7 +7,9 @@
 
 namespace tvk::core {
 
-MenuState::MenuState() { Reset(); }
+MenuState::MenuState() {
+    Reset();
+}
 
 void MenuState::Reset() {
     items_.clear();
@@ -38,9 +40,15 @@ MenuItemState& MenuState::Mutable(std::string_view name) {
     return const_cast<MenuItemState&>(Item(name));
 }
 
-bool MenuState::Enabled(std::string_view name) const { return Item(name).Enabled; }
-bool MenuState::Visible(std::string_view name) const { return Item(name).Visible; }
-const std::string& MenuState::Caption(std::string_view name) const { return Item(name).Caption; }
+bool MenuState::Enabled(std::string_view name) const {
+    return Item(name).Enabled;
+}
+bool MenuState::Visible(std::string_view name) const {
+    return Item(name).Visible;
+}
+const std::string& MenuState::Caption(std::string_view name) const {
+    return Item(name).Caption;
+}
 
 void MenuState::Enable(std::string_view name, bool enabled) {
     MenuItemState& item = Mutable(name);
@@ -63,7 +71,9 @@ void MenuState::SetCaption(std::string_view name, std::string caption) {
     Changed();
 }
 
-bool MenuState::Has(std::string_view name) const { return items_.find(name) != items_.end(); }
+bool MenuState::Has(std::string_view name) const {
+    return items_.find(name) != items_.end();
+}
 
 std::vector<std::string> MenuState::Names() const {
     std::vector<std::string> names;

@@ -35,18 +35,18 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 // Items disabled until a league is loaded, in the full and tools editions.
 constexpr const char* kLeagueItems[] = {
-    "Trade",        "AutoAll",       "LoadAutoLines", "EntryDraft",     "DraftUnused",
-    "align",        "cmdSchedule",   "RevSched",      "Playoffs",       "PlayGames",
-    "ViewTeam",     "ViewCoach",     "GotoProspects", "TradeWorkshop",  "FAgents",
-    "CheckWaivers", "contracts",     "ViewAllCoaches", "LgOptions",     "OutputHTML",
-    "SetRoster",    "SetLines",      "UpdateStats",   "ImportLeague",   "SaveAs",
+    "Trade",        "AutoAll",     "LoadAutoLines",  "EntryDraft",    "DraftUnused",
+    "align",        "cmdSchedule", "RevSched",       "Playoffs",      "PlayGames",
+    "ViewTeam",     "ViewCoach",   "GotoProspects",  "TradeWorkshop", "FAgents",
+    "CheckWaivers", "contracts",   "ViewAllCoaches", "LgOptions",     "OutputHTML",
+    "SetRoster",    "SetLines",    "UpdateStats",    "ImportLeague",  "SaveAs",
 };
 
 // Items hidden in the team-manager editions (besides whole menus).
 constexpr const char* kManagerHidden[] = {
-    "SaveLeague",    "SaveAs", "CreateLeague", "database",     "ImportLeague", "UpdateStats",
-    "GotoProspects", "Trade",  "FAgents",      "CheckWaivers", "contracts",    "AutoAll",
-    "LoadAutoLines",
+    "SaveLeague",  "SaveAs",        "CreateLeague",  "database", "ImportLeague",
+    "UpdateStats", "GotoProspects", "Trade",         "FAgents",  "CheckWaivers",
+    "contracts",   "AutoAll",       "LoadAutoLines",
 };
 
 void PrepareProgramFolder(LeagueState& state) {
@@ -64,7 +64,8 @@ void GiveDefaultNames(LeagueRec& league) {
     for (int c = 0; c < 2; ++c) {
         ConferenceRec& conf = league.Conferences[c];
         conf.Name = Padded("CONF " + std::to_string(c + 1), 12);
-        for (int d = 0; d < 3; ++d) conf.Divisions[d].Name = Padded("DIV " + std::to_string(d + 1), 10);
+        for (int d = 0; d < 3; ++d)
+            conf.Divisions[d].Name = Padded("DIV " + std::to_string(d + 1), 10);
     }
 }
 
@@ -169,8 +170,7 @@ StartUpResult StartUp(LeagueState& state, platform::Ui& ui, LoadServices& servic
         GiveDefaultNames(state.League);
         std::optional<fs::path> base = FindLeagueToOpen(state, ui);
         if (!base) return StartUpResult::NoLeague;
-        if (!base->has_parent_path())
-            throw std::runtime_error("the league path names no folder");
+        if (!base->has_parent_path()) throw std::runtime_error("the league path names no folder");
         state.LastLeague = *base;
         state.LeagueName = base->filename().string();
     } catch (const std::exception&) {

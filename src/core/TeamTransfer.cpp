@@ -10,9 +10,13 @@ namespace tvk::core {
 
 namespace {
 
-std::size_t FirstPlayerRecord(std::uint8_t Tm) { return std::size_t{Tm} * kTeamPlaces + 1; }
+std::size_t FirstPlayerRecord(std::uint8_t Tm) {
+    return std::size_t{Tm} * kTeamPlaces + 1;
+}
 
-bool InRange(std::uint8_t Tm, std::uint8_t T) { return Tm < kMaxTeams && T < kRosterSlots; }
+bool InRange(std::uint8_t Tm, std::uint8_t T) {
+    return Tm < kMaxTeams && T < kRosterSlots;
+}
 
 }  // namespace
 
@@ -23,7 +27,8 @@ void loadteam(LeagueState& state, std::uint8_t Tm, std::uint8_t T) {
     std::span<const std::uint8_t> all(bytes);
     RosterSlot& slot = state.RosterBuffer[T];
     for (std::size_t i = 0; i < kTeamPlaces; ++i) {
-        std::span<const std::uint8_t> record = all.subspan(i * PlayerRec::kLength, PlayerRec::kLength);
+        std::span<const std::uint8_t> record =
+            all.subspan(i * PlayerRec::kLength, PlayerRec::kLength);
         // An empty place is cleared whole, whatever the rest of its bytes hold.
         slot[i] = record[0] == 0 ? PlayerRec{} : Decode<PlayerRec>(record);
         if (slot[i].Condition == 0) slot[i].Condition = 100;
