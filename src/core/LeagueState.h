@@ -1,0 +1,55 @@
+// The loaded league and the program's working state: one object the program owns and passes on.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/FarmRec.h"
+#include "core/LeagueRec.h"
+#include "core/PlayerRec.h"
+#include "core/PlayoffRec.h"
+#include "core/ProspectRec.h"
+#include "core/SharedTables.h"
+#include "core/TeamRec.h"
+
+namespace tvk::core {
+
+inline constexpr std::size_t kMaxTeams = 50;
+inline constexpr std::size_t kRosterSlots = 2;
+inline constexpr std::size_t kTeamPlaces = 50;    // places 0-49 travel with the team's files
+inline constexpr std::size_t kRosterPlaces = 51;  // place 50 is a spare with no record in any file
+inline constexpr std::size_t kDBIndexEntries = 201;
+
+using RosterSlot = std::array<PlayerRec, kRosterPlaces>;
+
+struct LeagueState {
+    // The loaded league. League.NumTeams holds the true team count while in memory.
+    LeagueRec League;
+    std::array<TeamRec, kMaxTeams> Teams{};  // entries from League.NumTeams up are not league teams
+    std::array<FarmRec, kMaxTeams> FarmTeams{};
+    PlayoffRec Playoffs;
+    // Slot 0: the team being edited or the visitor; slot 1: a second team (home team, partner).
+    std::array<RosterSlot, kRosterSlots> RosterBuffer{};
+    std::array<ProspectRec, kRosterSlots> Prospects{};  // the prospect list of each slot's team
+    // Player-database record number of each slot's places (memory only; places 0-50 used).
+    std::array<std::array<std::int16_t, kDBIndexEntries>, kRosterSlots> DBIndex{};
+    PlayerRec EditedPlayer;  // the player card's working copy
+
+    std::filesystem::path LastLeague;  // league path without extension; empty = unnamed league
+    std::string LeagueName;            // file-name part of LastLeague
+    std::filesystem::path AppDir;      // the program folder
+    bool LeagueChanged = false;
+
+    std::uint8_t CurrentTeam = 0;
+    std::uint8_t CurrentPlayer = 0;    // roster place 0-50; 99 = a new player being added
+    std::uint8_t CurrentProspect = 0;  // prospect index 0-99 being activated
+    bool ActivatingProspect = false;
+    std::uint8_t DraftMode =
+        0;  // 1 unused players, 2 entry draft, 3 expansion draft, 4 free agents
+    bool KeepOwnRatings = false;
+};
+
+}  // namespace tvk::core
