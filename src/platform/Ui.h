@@ -25,7 +25,7 @@ struct FileDialogRequest {
 // converts them for display and converts typed text back. An empty title means the application
 // title.
 class Ui {
-public:
+  public:
     virtual ~Ui() = default;
 
     // Shows a message box and returns the button pressed.
