@@ -3,7 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/RecordCodec.h"
 
@@ -32,5 +35,13 @@ struct DraftListRec {
     }
 };
 static_assert(LayoutIsExact<DraftListRec>());
+
+// The names of a draft names file, in file order: every item of the comma-delimited text that is
+// not empty (a quoted item comes without its quotes and may hold commas and blanks). A name keeps
+// its full length here; its record stores the first 22 characters.
+std::vector<std::string> DraftNamesFromText(std::string text);
+
+// DraftNamesFromText of the file's content; nullopt when the file cannot be read.
+std::optional<std::vector<std::string>> ReadDraftNames(const std::filesystem::path& path);
 
 }  // namespace tvk::core

@@ -7,19 +7,20 @@
 #include <string>
 
 #include "core/RecordCodec.h"
+#include "core/TeamRec.h"
 
 namespace tvk::core {
 
 struct LinesFileRec {
     static constexpr std::size_t kLength = 226;
-    static constexpr std::size_t kUnits = 13;
-    static constexpr std::size_t kSlots = 5;
+    static constexpr std::size_t kUnits = TeamRec::kLineUnits;
+    static constexpr std::size_t kSlots = TeamRec::kLineSlots;
     static constexpr std::size_t kPlaces = 50;
 
     std::uint8_t TeamIndex = 0;           // the exporting team; no import reads it
     std::string Password = ZeroText(10);  // compared with the team's password, all ten bytes
     // Lines[u][s]: unit u, slot s, at byte 11 + u + 13s, as in the team record's line block.
-    std::array<std::array<std::uint8_t, kSlots>, kUnits> Lines{};
+    decltype(TeamRec::Lines) Lines{};
     std::array<std::uint8_t, kPlaces> Status{};  // each roster place's status at export
     std::array<Bool16, kPlaces> Protected{};
 

@@ -3,6 +3,7 @@
 
 #include "LeagueFileImage.h"
 #include "core/DraftListRec.h"
+#include "support/TempDir.h"
 
 namespace tvk::core {
 namespace {
@@ -30,6 +31,34 @@ TEST(DraftListRec, AFreshRecordHasItsNameAndZerosElsewhere) {
     const std::string name = "A Name Much Longer Tha";
     std::copy(name.begin(), name.end(), expected.begin());
     EXPECT_EQ(Encode(rec), expected);
+}
+
+TEST(DraftListRec, NamesFileGivesOneNamePerNonEmptyItem) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"North, South\r\n", {"North", "South"}},
+        {"\"North, South\"\r\n", {"North, South"}},
+        {"Ann Lee\r\n\r\n  Bo Ray\nCy Fox", {"Ann Lee", "Bo Ray", "Cy Fox"}},
+        {"Ann Lee,,\r\n,\"\",Bo Ray,\r\n", {"Ann Lee", "Bo Ray"}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DraftNamesFromText(c.text), c.names) << c.text;
+}
+
+TEST(DraftListRec, NamesFileIsReadFromDiskOrNotAtAll) {
+    tvk::testing::TempDir dir;
+    EXPECT_EQ(ReadDraftNames(dir / "missing.txt"), std::nullopt);
+    tvk::testing::WriteFileBytes(dir / "names.txt", "Dana Long-Name-Beyond-The-Field\r\n");
+    const auto names = ReadDraftNames(dir / "names.txt");
+    ASSERT_TRUE(names);
+    ASSERT_EQ(names->size(), 1u);
+    DraftListRec rec;
+    rec.Name = names->front();
+    const auto bytes = Encode(rec);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 22), "Dana Long-Name-Beyond-");
 }
 
 }  // namespace
