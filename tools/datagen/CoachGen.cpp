@@ -34,7 +34,8 @@ std::vector<core::CoachRec> MakeCoaches(std::uint64_t seed, std::size_t count, U
         c.Defensive = DrawCoachRating(rng);
         c.Experience = DrawCoachRating(rng);
         c.Leadership = DrawCoachRating(rng);
-        // Dollars from 200,000 up with the coach's ratings, rounded to 10,000; the file keeps twice.
+        // Dollars from 200,000 up with the coach's ratings, rounded to 10,000; the file keeps
+        // twice.
         int mean = (c.Offensive + c.Defensive + c.Experience + c.Leadership) / 4;
         int tens = ClampRound(20 + (mean - 50) * 1.6 + rng.Next() * 10, 20, 200);
         c.Salary = static_cast<std::int32_t>(tens) * 10000 * 2;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/CoachRec.h"
 #include "UniqueNames.h"
+#include "core/CoachRec.h"
 
 namespace tvk::datagen {
 

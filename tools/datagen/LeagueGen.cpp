@@ -87,7 +87,8 @@ core::LeagueRec LeagueRecord(const LeagueSpec& spec, const std::vector<Place>& p
                 used ? Fit(divisionNames[c * 3 + d], 10) : Fit("DIV " + std::to_string(d + 1), 10);
         }
     }
-    for (const Place& p : places) ++league.Conferences[p.Conference].Divisions[p.Division].TeamCount;
+    for (const Place& p : places)
+        ++league.Conferences[p.Conference].Divisions[p.Division].TeamCount;
     return league;
 }
 
@@ -124,7 +125,8 @@ std::vector<std::size_t> DrawTeamPlayers(platform::Random& rng, Pools& pools, in
     }
     while (static_cast<int>(chosen.size()) < size) {
         std::vector<int> weights;
-        for (int pos = 0; pos < kGoalie; ++pos) weights.push_back(static_cast<int>(pools[pos].size()));
+        for (int pos = 0; pos < kGoalie; ++pos)
+            weights.push_back(static_cast<int>(pools[pos].size()));
         chosen.push_back(TakeFrom(pools, static_cast<int>(DrawWeighted(rng, weights))));
     }
     return chosen;
@@ -267,10 +269,9 @@ core::LeagueRec OptionTemplate(const std::optional<fs::path>& programFolder) {
         league.CommandDir = Fit(folder + "/COMMAND", 20);
     }
     league.PlayerDBFile = Fit("default.drs", 15);
-    for (core::Bool16* flag :
-         {&league.InjuriesOn, &league.WaiversOn, &league.SpareOption, &league.AutoOutput,
-          &league.CoachAffectsPlay, &league.SuspensionsOn, &league.StreakSlumpOn,
-          &league.UseLottery})
+    for (core::Bool16* flag : {&league.InjuriesOn, &league.WaiversOn, &league.SpareOption,
+                               &league.AutoOutput, &league.CoachAffectsPlay, &league.SuspensionsOn,
+                               &league.StreakSlumpOn, &league.UseLottery})
         *flag = core::kTrue16;
     for (std::uint8_t* level : {&league.InjuryLevel, &league.ShotsLevel, &league.PenaltyLevel,
                                 &league.GoalsLevel, &league.FinanceLevel})
@@ -328,8 +329,8 @@ GeneratedLeague BuildLeague(const LeagueSpec& spec, std::vector<core::PlayerDBRe
         out.Picks.push_back(OwnPicks(team8));
     }
     out.Priority.resize(teams);
-    for (std::size_t t = 0; t < teams; ++t) out.Priority[out.Teams[t].Priority].Team =
-        static_cast<std::uint8_t>(t);
+    for (std::size_t t = 0; t < teams; ++t)
+        out.Priority[out.Teams[t].Priority].Team = static_cast<std::uint8_t>(t);
     out.Database = std::move(database);
     out.Coaches = std::move(coaches);
     return out;
@@ -346,7 +347,8 @@ bool WriteLeagueFiles(const GeneratedLeague& league, const fs::path& base, std::
     core::LeagueRec stored = league.League;
     stored.NumTeams = static_cast<std::uint8_t>(stored.NumTeams - 1);
     std::vector<core::PlayerRec> places;
-    for (const auto& roster : league.Rosters) places.insert(places.end(), roster.begin(), roster.end());
+    for (const auto& roster : league.Rosters)
+        places.insert(places.end(), roster.begin(), roster.end());
     return WriteRecords(LeagueFile(base, "lge"), std::vector<core::LeagueRec>{stored}, error) &&
            WriteRecords(LeagueFile(base, "tms"), league.Teams, error) &&
            WriteRecords(LeagueFile(base, "frm"), league.FarmTeams, error) &&

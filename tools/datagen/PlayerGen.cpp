@@ -4,8 +4,8 @@
 #include <array>
 
 #include "Draw.h"
-#include "core/Ratings.h"
 #include "NameLists.h"
+#include "core/Ratings.h"
 
 namespace tvk::datagen {
 
@@ -15,11 +15,11 @@ namespace {
 // experience and leadership follow from age instead.
 constexpr int kDrawnRatings = 11;
 constexpr std::array<std::array<int, kDrawnRatings>, kPositions> kPositionBias = {{
-    {0, 2, -3, 2, 0, 1, 3, 7, 5, -3, 3},        // centre: passer and puck carrier
-    {0, 3, -2, 0, 0, -1, 3, 2, 4, -7, 6},       // left wing: shooter
-    {0, 3, -2, 0, 0, -1, 3, 2, 4, -7, 6},       // right wing: shooter
-    {2, -3, 7, 2, 2, -2, 0, -2, -5, 9, -12},    // defenceman: strength and defence
-    {0, 6, -6, 4, 0, 6, 4, -22, 6, -28, -38},   // goalie: quickness and puck handling
+    {0, 2, -3, 2, 0, 1, 3, 7, 5, -3, 3},      // centre: passer and puck carrier
+    {0, 3, -2, 0, 0, -1, 3, 2, 4, -7, 6},     // left wing: shooter
+    {0, 3, -2, 0, 0, -1, 3, 2, 4, -7, 6},     // right wing: shooter
+    {2, -3, 7, 2, 2, -2, 0, -2, -5, 9, -12},  // defenceman: strength and defence
+    {5, 9, 2, 6, 0, 6, 7, -15, 7, -28, -38},  // goalie: quickness and puck handling
 }};
 constexpr int kLowestRating = 25;
 constexpr int kHighestRating = 99;
@@ -30,7 +30,7 @@ const std::vector<int> kAgeWeights = {2, 4, 6, 8, 9, 9, 9, 9, 8, 8, 7,
                                       6, 6, 5, 4, 3, 3, 2, 1, 1, 1};
 
 constexpr std::array<int, 16> kGoalieNumbers = {1,  29, 30, 31, 32, 33, 34, 35,
-                                                 37, 39, 40, 41, 45, 60, 70, 80};
+                                                37, 39, 40, 41, 45, 60, 70, 80};
 
 int AgeBonus(int age) {
     if (age <= 23) return age - 24;  // still growing: -6 at 18

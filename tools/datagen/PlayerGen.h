@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "UniqueNames.h"
 #include "core/PlayerDBRec.h"
 #include "core/PlayerRec.h"
 #include "platform/Random.h"
-#include "UniqueNames.h"
 
 namespace tvk::datagen {
 

@@ -15,9 +15,13 @@ std::string Trimmed(const std::string& name) {
 
 }  // namespace
 
-void UniqueNames::Reserve(const std::string& name) { taken_.insert(Trimmed(name)); }
+void UniqueNames::Reserve(const std::string& name) {
+    taken_.insert(Trimmed(name));
+}
 
-bool UniqueNames::Taken(const std::string& name) const { return taken_.count(Trimmed(name)) > 0; }
+bool UniqueNames::Taken(const std::string& name) const {
+    return taken_.count(Trimmed(name)) > 0;
+}
 
 std::string UniqueNames::Next(platform::Random& rng) {
     // The lists hold far more combinations than any data file needs, so this ends quickly.

@@ -35,9 +35,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tvk-datagen: %s\n", error.c_str());
         return 1;
     }
-    std::printf("tvk-datagen: %zu players, %zu coaches, %zu injury types and a league of %d teams "
-                "written to %s\n",
-                data.Database.size(), data.Coaches.size(), data.InjuryTypes.size(),
-                static_cast<int>(data.Demo.League.NumTeams), dataDir.string().c_str());
+    std::printf(
+        "tvk-datagen: %zu players, %zu coaches, %zu injury types and a league of %d teams "
+        "written to %s\n",
+        data.Database.size(), data.Coaches.size(), data.InjuryTypes.size(),
+        static_cast<int>(data.Demo.League.NumTeams), dataDir.string().c_str());
     return 0;
 }
