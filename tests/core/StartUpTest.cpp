@@ -4,6 +4,7 @@
 
 #include "core/LeagueFiles.h"
 #include "core/MenuLayout.h"
+#include "core/ProgramFolder.h"
 #include "core/RecordFile.h"
 #include "core/Settings.h"
 #include "core/StartUp.h"
@@ -261,6 +262,45 @@ TEST(ShutDown, YesSavesAndACancelledSaveAsKeepsTheProgramOpen) {
     ui.ExpectMessage("Save League Changes?", MsgResult::Yes);
     ui.ExpectMessage("without teams");
     EXPECT_TRUE(ShutDown(state, ui));
+}
+
+}  // namespace
+}  // namespace tvk::core
+
+namespace tvk::core {
+namespace {
+
+TEST(ProgramFolder, HomeOptionThenEnvironment) {
+    EXPECT_EQ(ResolveProgramFolder(std::string("/a/home"), "/b", "/c", "/d"), fs::path("/a/home"));
+    EXPECT_EQ(ResolveProgramFolder(std::nullopt, "/b", "/c", "/d"), fs::path("/b"));
+    EXPECT_EQ(ResolveProgramFolder(std::nullopt, "", "/c", "/d"), fs::path("/c/tvk"));
+    EXPECT_EQ(ResolveProgramFolder(std::nullopt, nullptr, nullptr, "/d"),
+              fs::path("/d/.local/share/tvk"));
+}
+
+TEST(ProgramFolder, TheDemoLeagueComesOnlyWithTheFirstStart) {
+    TempDir dir;
+    fs::path data = dir / "data";
+    fs::create_directories(data / "demo");
+    testing::WriteFileBytes(data / "default.coa", "coaches");
+    testing::WriteFileBytes(data / "demo/demo.lge", "league");
+    testing::WriteFileBytes(data / "demo/demo.tms", "teams");
+    fs::path home = dir / "home";
+    std::string error;
+    ASSERT_TRUE(IsFirstStart(home));
+    ASSERT_TRUE(PrepareProgramFolder(home, data, true, error)) << error;
+    EXPECT_EQ(ReadFileBytes(home / "default.coa"), "coaches");
+    EXPECT_EQ(ReadFileBytes(home / "demo.tms"), "teams");
+    EXPECT_EQ(ReadLastLeague(home), home / "demo");
+    EXPECT_FALSE(IsFirstStart(home));
+
+    fs::remove(home / "demo.lge");
+    fs::remove(home / "default.coa");
+    testing::WriteFileBytes(home / "demo.tms", "edited");
+    ASSERT_TRUE(PrepareProgramFolder(home, data, IsFirstStart(home), error)) << error;
+    EXPECT_FALSE(fs::exists(home / "demo.lge"));
+    EXPECT_EQ(ReadFileBytes(home / "demo.tms"), "edited");
+    EXPECT_EQ(ReadFileBytes(home / "default.coa"), "coaches");
 }
 
 }  // namespace
