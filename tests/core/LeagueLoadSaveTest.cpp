@@ -12,6 +12,7 @@
 #include "core/Settings.h"
 #include "core/TeamTransfer.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/FixtureLeague.h"
 #include "support/MiniLeague.h"
 #include "support/TempDir.h"
 
@@ -72,6 +73,23 @@ TEST(LeagueLoadSave, LoadAndSaveWithoutEditsKeepsEveryFileByteForByte) {
         EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
         EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before) << "in playoffs: " << inPlayoffs;
         EXPECT_TRUE(f.ui.Boxes().empty());
+    }
+}
+
+TEST(LeagueLoadSave, TheFixtureLeaguesSurviveALoadAndSaveUnchanged) {
+    for (const testing::FixtureSpec& spec :
+         {testing::EightTeams(3), testing::SixteenTeams(4), testing::ThirtyTeams(5)}) {
+        testing::FixtureLeague fixture(spec);
+        Snapshot before = TakeSnapshot(fixture.AppDir());
+        LeagueState state = testing::MiniState(fixture.AppDir());
+        ScriptedUi ui;
+        LoadServices services;
+        ASSERT_EQ(LoadLg(state, ui, services, fixture.Base()), LoadResult::Loaded);
+        EXPECT_EQ(state.League.NumTeams, spec.Teams);
+        state.LastLeague = fixture.Base();
+        ASSERT_EQ(SaveLg(state, ui), SaveResult::Saved);
+        Snapshot after = TakeSnapshot(fixture.AppDir());
+        for (const auto& [name, bytes] : before) EXPECT_EQ(after[name], bytes) << name;
     }
 }
 

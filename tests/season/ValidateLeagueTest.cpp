@@ -6,6 +6,7 @@
 #include "core/TeamTransfer.h"
 #include "platform/ui/ScriptedUi.h"
 #include "season/ValidateLeague.h"
+#include "support/FixtureLeague.h"
 #include "support/MiniLeague.h"
 #include "support/TempDir.h"
 
@@ -59,6 +60,21 @@ TEST(ValidateLeague, EveryRosterValidEnablesPlayGamesAndWritesNoReport) {
     EXPECT_EQ(f.state.CurrentTeam, 3);
     EXPECT_EQ(f.ui.ProgressMax(), 3);
     EXPECT_TRUE(f.ui.Boxes().empty());
+}
+
+TEST(ValidateLeague, TheFixtureLeaguesAreValid) {
+    for (const testing::FixtureSpec& spec : {testing::EightTeams(7), testing::ThirtyTeams(8)}) {
+        testing::FixtureLeague fixture(spec);
+        LeagueState state = testing::MiniState(fixture.AppDir());
+        ScriptedUi ui;
+        core::LoadServices services;
+        ASSERT_EQ(core::LoadLg(state, ui, services, fixture.Base()), core::LoadResult::Loaded);
+        FixedClock clock{{2026, 1, 1, 0, 0, 0}};
+        RecordedReports reports;
+        EXPECT_TRUE(ValidateLeague(state, ui, clock, reports));
+        EXPECT_TRUE(ui.Boxes().empty());
+        EXPECT_EQ(state.CurrentTeam, spec.Teams - 1);
+    }
 }
 
 TEST(ValidateLeague, InjuredPlayersMakeARosterInvalidAndAreReported) {
