@@ -53,8 +53,9 @@ struct LeagueState {
         0;  // 1 unused players, 2 entry draft, 3 expansion draft, 4 free agents
     bool KeepOwnRatings = false;
 
-    // The application title of the running edition (a build setting; see core/Edition.h).
-    std::string AppTitle;
+    // The application title of the running edition (a build setting; see core/Edition.h). The full
+    // edition's unless the program says otherwise.
+    std::string AppTitle = "Tarvona";
     // The working copies of the league files in the program folder (SetWorkingCopyPaths fills
     // them from AppDir, core/WorkingCopies.h).
     std::filesystem::path SwapTms, SwapRos, SwapPct, SwapLge, SwapFrm, SwapDrs, SwapDpk, SwapCoa,

@@ -6,6 +6,7 @@
 
 #include "WriteRecords.h"
 #include "core/RecordFile.h"
+#include "core/WorkingCopies.h"
 
 #ifndef TVK_DATA_DIR
 #error "TVK_DATA_DIR must name the shipped data folder"
@@ -92,6 +93,7 @@ void FixtureLeague::ReadInto(core::LeagueState& state) const {
     state.AppDir = AppDir();
     state.LastLeague = Base();
     state.LeagueName = spec_.BaseName;
+    core::SetWorkingCopyPaths(state);  // the working copies' paths, as start-up sets them
 }
 
 }  // namespace tvk::testing

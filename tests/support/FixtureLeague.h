@@ -47,7 +47,8 @@ public:
     const datagen::GeneratedLeague& Expected() const { return league_; }
 
     // Reads the league, farm-team and team records into `state` as a load reads them (the stored
-    // team count plus one) and sets AppDir, LastLeague and LeagueName. Makes no working copies.
+    // team count plus one) and sets AppDir, LastLeague, LeagueName and the working copies' paths
+    // (SwapTms, ...). Makes no working copies.
     void ReadInto(core::LeagueState& state) const;
 
 private:

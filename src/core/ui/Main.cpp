@@ -36,11 +36,11 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The boxes and dialogs of the platform layer: while one of them was the active window, the main
-// window's becoming active again is no activation (only other windows of the program count).
+// Only the return from another window of the program activates the main window: not the end of a
+// message box, input box or file dialog, nor the return from another program (no active window).
 bool IsBox(const QWidget* window) {
-    return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QFileDialog*>(window) ||
-           qobject_cast<const QInputDialog*>(window);
+    return window == nullptr || qobject_cast<const QMessageBox*>(window) ||
+           qobject_cast<const QFileDialog*>(window) || qobject_cast<const QInputDialog*>(window);
 }
 
 // Replaces the list's items when they differ from `texts` (with item data `data`).
