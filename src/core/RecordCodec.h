@@ -17,8 +17,8 @@
 //     static_assert(tvk::core::LayoutIsExact<TeamRec>());
 //
 // Byte layout: packed, little-endian, bool16 true = -1 (kept raw as int16), single = IEEE 754
-// binary32, text n = n bytes kept as stored (assigned values are written blank-padded and cut to n),
-// reserved n = n bytes carried unchanged.
+// binary32, double = IEEE 754 binary64, text n = n bytes kept as stored (assigned values are
+// written blank-padded and cut to n), reserved n = n bytes carried unchanged.
 #pragma once
 
 #include <array>
@@ -52,6 +52,9 @@ public:
     void Bool16(std::size_t off, std::int16_t& v) const { Int16(off, v); }
     void Int32(std::size_t off, std::int32_t& v) const { v = static_cast<std::int32_t>(U32(off)); }
     void Single(std::size_t off, float& v) const { v = std::bit_cast<float>(U32(off)); }
+    void Double(std::size_t off, double& v) const {
+        v = std::bit_cast<double>(U32(off) | (static_cast<std::uint64_t>(U32(off + 4)) << 32));
+    }
     void Text(std::size_t off, std::size_t n, std::string& v) const {
         v.assign(reinterpret_cast<const char*>(bytes_.data() + off), n);
     }
@@ -93,6 +96,11 @@ public:
     void Single(std::size_t off, const float& v) const {
         PutU32(off, std::bit_cast<std::uint32_t>(v));
     }
+    void Double(std::size_t off, const double& v) const {
+        const auto u = std::bit_cast<std::uint64_t>(v);
+        PutU32(off, static_cast<std::uint32_t>(u));
+        PutU32(off + 4, static_cast<std::uint32_t>(u >> 32));
+    }
     // A value shorter than the field is filled up with blanks; a longer one is cut.
     void Text(std::size_t off, std::size_t n, const std::string& v) const {
         for (std::size_t i = 0; i < n; ++i)
@@ -127,6 +135,7 @@ public:
     constexpr void Bool16(std::size_t off, const std::int16_t&) { Mark(off, 2); }
     constexpr void Int32(std::size_t off, const std::int32_t&) { Mark(off, 4); }
     constexpr void Single(std::size_t off, const float&) { Mark(off, 4); }
+    constexpr void Double(std::size_t off, const double&) { Mark(off, 8); }
     constexpr void Text(std::size_t off, std::size_t n, const std::string&) { Mark(off, n); }
     template <std::size_t N>
     constexpr void Reserved(std::size_t off, const std::array<std::uint8_t, N>&) {

@@ -2,6 +2,7 @@
 // with one fixed algorithm, so the same seed gives the same sequence on every build.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -18,16 +19,21 @@ public:
     float Next();
 
     // Int(n x r) + 1 for a draw r: a whole number from 1 to n for a whole n >= 1; Rand(0) = 1.
+    // The draw is k / 2^24 and the product is taken in double precision, exactly for every whole
+    // n below 2^29, so no draw gives more than n; every value 1..n can come up for n up to 2^24.
+    // A real n draws the same way; a negative n gives 0 or less.
     int Rand(double n);
 
     // A seed for a child generator (one game, one schedule run), drawn from this generator.
     std::uint64_t NextSeed();
 
     // For tests: the next draws come from this queue, in order, before the generator's own.
+    // Each must lie in [0, 1) (std::invalid_argument otherwise); Seed keeps the queue.
     void Script(const std::vector<float>& draws);
     std::size_t ScriptedLeft() const { return scripted_.size(); }
 
-    // A draw that makes Rand(n) return k (1 <= k <= n): the middle of k's interval.
+    // A draw that makes Rand(n) return k (1 <= k <= n, rounded up for a real n): the middle of
+    // k's interval of draws. Throws std::invalid_argument when no draw gives k.
     static float DrawFor(int k, double n);
 
 private:
@@ -36,5 +42,8 @@ private:
     std::uint64_t state_[4] = {};
     std::deque<float> scripted_;
 };
+
+// A seed taken from the system clock, for runs that are not meant to be repeated.
+std::uint64_t SeedFromClock();
 
 }  // namespace tvk::platform

@@ -22,8 +22,10 @@ struct FileDialogRequest {
 };
 
 // All texts passed through Ui are in the league files' encoding (Windows-1252); the Qt side
-// converts them for display and converts typed text back. An empty title means the application
-// title.
+// converts them for display and converts typed text back. File paths (initialName, initialDir and
+// the chosen file) are file-system paths as std::filesystem spells them, not converted; a caller
+// that builds a path from a league text converts that text first (Cp1252ToUtf8). An empty title
+// means the application title.
 class Ui {
 public:
     virtual ~Ui() = default;

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace tvk::core::testing {
+namespace tvk::testing {
 
 // n bytes from a fixed linear congruential sequence, so neighbouring offsets hold unrelated values.
 inline std::vector<std::uint8_t> PatternImage(std::size_t n, std::uint32_t seed = 12345) {
@@ -60,4 +60,4 @@ struct TextField {
     std::function<const std::string&(const Rec&)> get;
 };
 
-}  // namespace tvk::core::testing
+}  // namespace tvk::testing

@@ -56,7 +56,7 @@ struct Overlapping {
 static_assert(!LayoutIsExact<Overlapping>());
 
 TEST(RecordCodec, DecodesEveryKindLittleEndianAndRoundTrips) {
-    std::vector<std::uint8_t> bytes = {'A', 'b', ' ', 0,    0xFE, 0xFF, 0x01, 0x02, 0x03, 0x04,
+    std::vector<std::uint8_t> bytes = {'A', 'b', ' ',  0,    0xFE, 0xFF, 0x01, 0x02, 0x03, 0x04,
                                        0,   0,   0x80, 0x3F, 0xFF, 0xFF, 7,    8,    9,    1,
                                        2,   3,   4,    5,    6,    42,   0x34, 0x12};
     ASSERT_EQ(bytes.size(), Sample::kLength);

@@ -14,12 +14,12 @@
 namespace tvk::core {
 namespace {
 
-using testing::NumberField;
-using testing::PatternImage;
-using testing::Raw;
-using testing::RawAt;
-using testing::TextAt;
-using testing::TextField;
+using tvk::testing::NumberField;
+using tvk::testing::PatternImage;
+using tvk::testing::Raw;
+using tvk::testing::RawAt;
+using tvk::testing::TextAt;
+using tvk::testing::TextField;
 
 #define NUM(Rec, field, off, width)                                   \
     NumberField<Rec> {                                                \

@@ -1,0 +1,125 @@
+// Text files: CR LF lines and comma-delimited items.
+#include "platform/TextFile.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/Text.h"
+
+namespace tvk::platform {
+
+namespace {
+
+bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                std::ios::openmode mode) {
+    std::ofstream out(path, std::ios::binary | mode);
+    if (!out) return false;
+    const std::string text = JoinLines(lines);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return !out.fail();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos) end = text.size();
+        if (end > start && text[end - 1] == '\r') --end;
+        lines.emplace_back(text.substr(start, end - start));
+        start = next;
+    }
+    return lines;
+}
+
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
+    std::optional<std::string> text = ReadFileText(path);
+    if (!text) return std::nullopt;
+    return SplitLines(*text);
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    return WriteLines(path, lines, std::ios::trunc);
+}
+
+bool AppendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    return WriteLines(path, lines, std::ios::app);
+}
+
+bool DelimitedReader::AtLineEnd() const {
+    return pos_ < text_.size() && (text_[pos_] == '\r' || text_[pos_] == '\n');
+}
+
+void DelimitedReader::SkipLineEnd() {
+    if (pos_ < text_.size() && text_[pos_] == '\r') ++pos_;
+    if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+}
+
+void DelimitedReader::SkipBlanks() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
+}
+
+void DelimitedReader::SkipToItem() {
+    SkipBlanks();
+    if (afterComma_) return;
+    while (AtLineEnd()) {
+        SkipLineEnd();
+        SkipBlanks();
+    }
+}
+
+bool DelimitedReader::AtEnd() {
+    SkipToItem();
+    return pos_ >= text_.size() && !afterComma_;
+}
+
+std::optional<std::string> DelimitedReader::Next() {
+    if (AtEnd()) return std::nullopt;
+    std::string item;
+    if (pos_ < text_.size() && text_[pos_] == '"') {
+        const std::size_t close = text_.find('"', pos_ + 1);
+        const std::size_t end = close == std::string::npos ? text_.size() : close;
+        item = text_.substr(pos_ + 1, end - pos_ - 1);
+        pos_ = close == std::string::npos ? end : close + 1;
+        // Whatever follows the closing quote up to the separator is not part of the item.
+        while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) ++pos_;
+    } else {
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && text_[pos_] != ',' && !AtLineEnd()) ++pos_;
+        item = text_.substr(start, pos_ - start);
+        const std::size_t last = item.find_last_not_of(" \t");
+        item.erase(last == std::string::npos ? 0 : last + 1);
+    }
+    afterComma_ = pos_ < text_.size() && text_[pos_] == ',';
+    if (afterComma_)
+        ++pos_;
+    else
+        SkipLineEnd();
+    return item;
+}
+
+std::optional<double> DelimitedReader::NextNumber() {
+    std::optional<std::string> item = Next();
+    if (!item) return std::nullopt;
+    return ReadNumber(*item);
+}
+
+}  // namespace tvk::platform

@@ -1,0 +1,209 @@
+// Qt dialogs behind the Ui interface.
+#include "platform/ui/QtUi.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/Text.h"
+
+namespace tvk::platform {
+
+namespace {
+
+QMessageBox::Icon QtIcon(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::None:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The buttons of a box, first the default one; the last one also answers Escape and the close
+// button.
+std::vector<QMessageBox::StandardButton> QtButtons(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OK:
+            return {QMessageBox::Ok};
+        case MsgButtons::OKCancel:
+            return {QMessageBox::Ok, QMessageBox::Cancel};
+        case MsgButtons::YesNo:
+            return {QMessageBox::Yes, QMessageBox::No};
+        case MsgButtons::YesNoCancel:
+            return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+        case MsgButtons::RetryCancel:
+            return {QMessageBox::Retry, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+MsgResult ResultOf(QMessageBox::StandardButton button) {
+    switch (button) {
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        case QMessageBox::Retry:
+            return MsgResult::Retry;
+        default:
+            return MsgResult::OK;
+    }
+}
+
+QString NativePath(const std::string& path) {
+    return QString::fromStdString(path);
+}
+
+}  // namespace
+
+QString ScreenText(const std::string& text) {
+    QString screen = QString::fromStdString(Cp1252ToUtf8(text));
+    screen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    screen.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return screen;
+}
+
+std::string LeagueText(const QString& text) {
+    return Utf8ToCp1252(text.toStdString());
+}
+
+QString BoxTitle(const std::string& title) {
+    return title.empty() ? QCoreApplication::applicationName() : ScreenText(title);
+}
+
+// ---- Progress window -------------------------------------------------------------------------
+
+ProgressWindow::ProgressWindow(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      label_(new QLabel(QStringLiteral("Label1"), this)),
+      bar_(new QProgressBar(this)) {
+    setObjectName(QStringLiteral("Progress"));
+    setWindowTitle(QStringLiteral("Progress"));
+    label_->setObjectName(QStringLiteral("Label1"));
+    bar_->setObjectName(QStringLiteral("ProgressBar1"));
+    bar_->setRange(0, 100);
+    bar_->setValue(0);
+    bar_->setMinimumWidth(320);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label_);
+    layout->addWidget(bar_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ProgressWindow::SetLabel(const QString& text) {
+    label_->setText(text);
+}
+
+void ProgressWindow::SetRange(int max) {
+    bar_->setRange(0, std::max(max, 0));
+    bar_->setValue(0);
+}
+
+void ProgressWindow::SetValue(int value) {
+    bar_->setValue(std::clamp(value, bar_->minimum(), bar_->maximum()));
+}
+
+// ---- QtUi ------------------------------------------------------------------------------------
+
+QtUi::QtUi(QWidget* parent) : parent_(parent) {}
+
+QtUi::~QtUi() {
+    delete progress_.data();
+}
+
+MsgResult QtUi::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
+                           MsgButtons buttons) {
+    QMessageBox box(QtIcon(icon), BoxTitle(title), ScreenText(text), QMessageBox::NoButton,
+                    parent_);
+    box.setTextFormat(Qt::PlainText);  // texts such as "<BR>" are shown as they are
+    const auto standard = QtButtons(buttons);
+    for (QMessageBox::StandardButton b : standard) box.addButton(b);
+    box.setDefaultButton(standard.front());
+    box.setEscapeButton(box.button(standard.back()));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    const auto pressed = clicked != nullptr ? box.standardButton(clicked) : standard.back();
+    return ResultOf(pressed == QMessageBox::NoButton ? standard.back() : pressed);
+}
+
+std::optional<std::string> QtUi::InputBox(const std::string& prompt, const std::string& title,
+                                          const std::string& defaultText, bool masked) {
+    QInputDialog dialog(parent_);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(BoxTitle(title));
+    dialog.setLabelText(ScreenText(prompt));
+    dialog.setTextValue(ScreenText(defaultText));
+    dialog.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return LeagueText(dialog.textValue());
+}
+
+std::string QtUi::OpenFileDialog(const FileDialogRequest& request) {
+    return FileDialog(request, false);
+}
+
+std::string QtUi::SaveFileDialog(const FileDialogRequest& request) {
+    return FileDialog(request, true);
+}
+
+std::string QtUi::FileDialog(const FileDialogRequest& request, bool save) {
+    QFileDialog dialog(parent_, BoxTitle(request.title));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    QStringList filters;
+    for (const std::string& filter : request.filters) filters << ScreenText(filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = std::clamp(request.filterIndex, 0, static_cast<int>(filters.size()) - 1);
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!request.initialDir.empty()) dialog.setDirectory(NativePath(request.initialDir));
+    if (!request.initialName.empty()) dialog.selectFile(NativePath(request.initialName));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? std::string()
+                            : QDir::toNativeSeparators(chosen.front()).toStdString();
+}
+
+void QtUi::ShowProgress(const std::string& caption, const std::string& label, int max) {
+    if (!progress_) progress_ = new ProgressWindow(parent_);
+    progress_->setWindowTitle(caption.empty() ? BoxTitle(caption) : ScreenText(caption));
+    progress_->SetLabel(ScreenText(label));
+    progress_->SetRange(max);
+    progress_->show();
+    progress_->raise();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtUi::UpdateProgress(int value, const std::string& label) {
+    if (!progress_) return;
+    progress_->SetValue(value);
+    if (!label.empty()) progress_->SetLabel(ScreenText(label));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtUi::CloseProgress() {
+    if (!progress_) return;
+    delete progress_.data();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace tvk::platform

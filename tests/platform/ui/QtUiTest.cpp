@@ -1,0 +1,219 @@
+// The Qt dialogs behind Ui, driven offscreen: each box is answered from the event loop it runs.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "platform/ui/QtUi.h"
+#include "support/TempDir.h"
+
+namespace tvk::platform {
+namespace {
+
+// Runs `act` on the visible dialog of type W once its exec() loop has started. Should no such
+// dialog be there, the test fails and the modal window is closed so that exec() returns.
+template <class W>
+void WhenShown(std::function<void(W*)> act) {
+    QTimer::singleShot(0, [act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<W*>(w); dialog != nullptr && dialog->isVisible()) {
+                act(dialog);
+                return;
+            }
+        }
+        ADD_FAILURE() << "the expected dialog was not shown";
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+}
+
+class QtUiTest : public ::testing::Test {
+protected:
+    void SetUp() override { QCoreApplication::setApplicationName(QStringLiteral("Tarvona")); }
+    QtUi ui;
+};
+
+TEST_F(QtUiTest, MessageBoxShowsTextTitleIconAndButtons) {
+    WhenShown<QMessageBox>([](QMessageBox* box) {
+        EXPECT_EQ(box->text(), QString::fromUtf8("Jos\u00E9 can't be in Roster\nNext line <BR>"));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Tarvona"));
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()),
+                  box->button(QMessageBox::Yes));
+        box->button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(ui.MessageBox("Jos\xE9 can't be in Roster\rNext line <BR>", "", MsgIcon::Critical,
+                            MsgButtons::YesNo),
+              MsgResult::No);
+}
+
+TEST_F(QtUiTest, MessageBoxAnswersByTheButtonPressed) {
+    struct Case {
+        MsgButtons buttons;
+        QMessageBox::StandardButton press;  // NoButton: the box is closed with Escape
+        MsgResult expected;
+    };
+    const Case cases[] = {
+        {MsgButtons::OK, QMessageBox::Ok, MsgResult::OK},
+        {MsgButtons::OK, QMessageBox::NoButton, MsgResult::OK},
+        {MsgButtons::OKCancel, QMessageBox::Cancel, MsgResult::Cancel},
+        {MsgButtons::OKCancel, QMessageBox::NoButton, MsgResult::Cancel},
+        {MsgButtons::YesNo, QMessageBox::Yes, MsgResult::Yes},
+        {MsgButtons::YesNo, QMessageBox::NoButton, MsgResult::No},
+        {MsgButtons::YesNoCancel, QMessageBox::No, MsgResult::No},
+        {MsgButtons::YesNoCancel, QMessageBox::NoButton, MsgResult::Cancel},
+        {MsgButtons::RetryCancel, QMessageBox::Retry, MsgResult::Retry},
+    };
+    for (const Case& c : cases) {
+        WhenShown<QMessageBox>([press = c.press](QMessageBox* box) {
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("Keep Changes"));
+            if (press == QMessageBox::NoButton)
+                box->reject();
+            else
+                box->button(press)->click();
+        });
+        EXPECT_EQ(
+            ui.MessageBox("Save League Changes?", "Keep Changes", MsgIcon::Question, c.buttons),
+            c.expected)
+            << static_cast<int>(c.buttons) << " " << c.press;
+    }
+}
+
+TEST_F(QtUiTest, InputBoxTellsCancelFromAnEmptyOk) {
+    struct Case {
+        bool accept;
+        QString typed;
+        std::optional<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, QStringLiteral("25"), std::string("25")},
+        {true, QString(), std::string()},
+        {true, QString::fromUtf8("Ren\u00E9e \u65E5"),
+         std::string("Ren\xE9"
+                     "e ?")},
+        {false, QStringLiteral("typed"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        WhenShown<QInputDialog>([&c](QInputDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Change Ticket Price"));
+            EXPECT_EQ(dialog->labelText(), QStringLiteral("New Ticket Price"));
+            EXPECT_EQ(dialog->textValue(), QString::fromUtf8("$1\u00E9"));
+            EXPECT_EQ(dialog->textEchoMode(), QLineEdit::Normal);
+            dialog->setTextValue(c.typed);
+            if (c.accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        EXPECT_EQ(ui.InputBox("New Ticket Price", "Change Ticket Price", "$1\xE9", false),
+                  c.expected);
+    }
+}
+
+TEST_F(QtUiTest, MaskedInputBoxHidesWhatIsTyped) {
+    WhenShown<QInputDialog>([](QInputDialog* dialog) {
+        EXPECT_EQ(dialog->textEchoMode(), QLineEdit::Password);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Tarvona"));
+        dialog->setTextValue(QStringLiteral("secret"));
+        dialog->accept();
+    });
+    EXPECT_EQ(ui.InputBox("Password", "", "", true), std::string("secret"));
+}
+
+TEST_F(QtUiTest, FileDialogsTakeFiltersAndFolderAndReturnThePath) {
+    testing::TempDir dir;
+    const QString folder = QString::fromStdString(dir.Path().string());
+    testing::WriteFileBytes(dir / "alpha.lge", "x");
+    const FileDialogRequest open{"Load League",
+                                 {"All Files (*.*)", "League Files (*.lge)"},
+                                 1,
+                                 "alpha.lge",
+                                 dir.Path().string()};
+
+    WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Load League"));
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{QStringLiteral("All Files (*.*)"),
+                                                      QStringLiteral("League Files (*.lge)")}));
+        EXPECT_EQ(dialog->selectedNameFilter(), QStringLiteral("League Files (*.lge)"));
+        EXPECT_EQ(dialog->directory().absolutePath(), folder);
+        QMetaObject::invokeMethod(dialog, "accept");  // the slot is protected
+    });
+    EXPECT_EQ(ui.OpenFileDialog(open), (dir / "alpha.lge").string());
+
+    WhenShown<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(ui.OpenFileDialog(open), "");
+
+    const FileDialogRequest save{"Save Lines here",
+                                 {"All Files (*.*)", "Lines Files (*.lns)"},
+                                 1,
+                                 (dir / "Bears.lns").string(),
+                                 ""};
+    WhenShown<QFileDialog>([](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    EXPECT_EQ(ui.SaveFileDialog(save), (dir / "Bears.lns").string());
+}
+
+TEST_F(QtUiTest, ProgressWindowShowsCaptionLabelAndBar) {
+    EXPECT_EQ(ui.Progress(), nullptr);
+    Ui& base = ui;
+    base.ShowProgress("Creating Standings Page", "Day: 1", 16);
+    ProgressWindow* window = ui.Progress();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->objectName(), QStringLiteral("Progress"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Creating Standings Page"));
+    auto* label = window->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* bar = window->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Day: 1"));
+    EXPECT_EQ(bar->minimum(), 0);
+    EXPECT_EQ(bar->maximum(), 16);
+    EXPECT_EQ(bar->value(), 0);
+
+    base.UpdateProgress(5,
+                        "Qu\xE9"
+                        "bec");
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_EQ(label->text(), QString::fromUtf8("Qu\u00E9bec"));
+    base.UpdateProgress(6);  // no label: the text stays
+    EXPECT_EQ(label->text(), QString::fromUtf8("Qu\u00E9bec"));
+    base.UpdateProgress(40);
+    EXPECT_EQ(bar->value(), 16);
+
+    base.ShowProgress("", "again", 3);  // shown again: the same window, a fresh bar
+    EXPECT_EQ(ui.Progress(), window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Tarvona"));
+    EXPECT_EQ(bar->maximum(), 3);
+    EXPECT_EQ(bar->value(), 0);
+
+    base.CloseProgress();
+    EXPECT_EQ(ui.Progress(), nullptr);
+    base.UpdateProgress(1, "after close");  // nothing to update, nothing breaks
+}
+
+TEST_F(QtUiTest, ProgressWindowGoesWithItsParent) {
+    auto* main = new QWidget;
+    QtUi owned(main);
+    owned.ShowProgress("Progress", "", 10);
+    ASSERT_NE(owned.Progress(), nullptr);
+    EXPECT_EQ(owned.Progress()->parentWidget(), main);
+    delete main;
+    EXPECT_EQ(owned.Progress(), nullptr);
+    owned.UpdateProgress(2, "");
+}
+
+}  // namespace
+}  // namespace tvk::platform

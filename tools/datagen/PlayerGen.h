@@ -1,0 +1,34 @@
+// Made-up players: ratings shaped by position and age, sizes, salaries and contracts, and the
+// player database of the program folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "UniqueNames.h"
+#include "core/PlayerDBRec.h"
+#include "core/PlayerRec.h"
+#include "platform/Random.h"
+
+namespace tvk::datagen {
+
+inline constexpr std::uint8_t kCentre = 0;
+inline constexpr std::uint8_t kLeftWing = 1;
+inline constexpr std::uint8_t kRightWing = 2;
+inline constexpr std::uint8_t kDefence = 3;
+inline constexpr std::uint8_t kGoalie = 4;
+inline constexpr int kPositions = 5;
+
+// How many of every 1000 database players play each position (C, LW, RW, D, G).
+inline constexpr int kPositionShare[kPositions] = {200, 185, 185, 320, 110};
+
+// A new player of the given position, as a database holds him: healthy, on no roster (status 0),
+// condition 100, no statistics, a contract of one to five years.
+core::PlayerRec MakePlayer(platform::Random& rng, std::uint8_t position, const std::string& name);
+
+// A player database of `count` made-up players with unique names, positions in the proportions
+// of kPositionShare, none of them in a league.
+std::vector<core::PlayerDBRec> MakePlayerDatabase(std::uint64_t seed, std::size_t count);
+
+}  // namespace tvk::datagen

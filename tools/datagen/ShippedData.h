@@ -1,0 +1,41 @@
+// The program folder's shipped files, each made from its own fixed seed, and where they go.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "LeagueGen.h"
+#include "core/CoachRec.h"
+#include "core/InjuryTypeRec.h"
+#include "core/PlayerDBRec.h"
+
+namespace tvk::datagen {
+
+inline constexpr std::uint64_t kDatabaseSeed = 1001;
+inline constexpr std::uint64_t kCoachSeed = 2002;
+inline constexpr std::uint64_t kDemoSeed = 3003;
+inline constexpr std::size_t kDatabasePlayers = 1000;
+inline constexpr std::size_t kTemplateCoaches = 80;
+
+// The demo league: data/demo/demo.<ext>, 16 teams in two conferences of two divisions.
+inline constexpr char kDemoFolder[] = "demo";
+inline constexpr char kDemoBaseName[] = "demo";
+
+struct ShippedData {
+    std::vector<core::PlayerDBRec> Database;       // default.drs
+    std::vector<core::CoachRec> Coaches;           // default.coa
+    std::vector<core::InjuryTypeRec> InjuryTypes;  // inj.dtf
+    GeneratedLeague Demo;                          // demo/demo.*
+};
+
+// Everything the data folder holds, made from the fixed seeds above.
+ShippedData MakeShippedData();
+
+// Writes the data folder (creating it and its demo folder). Returns false and says which file
+// failed in `error`.
+[[nodiscard]] bool WriteShippedData(const ShippedData& data, const std::filesystem::path& dataDir,
+                                    std::string& error);
+
+}  // namespace tvk::datagen
