@@ -10,7 +10,7 @@ namespace tvk::schedule {
 // a failed run's lines are followed by the next run's without a second date line. The program
 // keeps one of these for its whole life.
 class AllotLog {
-  public:
+public:
     static constexpr const char* kFileName = "AllotGameLog.txt";
 
     explicit AllotLog(std::filesystem::path appDir) : path_(std::move(appDir) / kFileName) {}
@@ -24,7 +24,7 @@ class AllotLog {
     void Display(const std::string& message) const;
     void Unload() { loaded_ = false; }
 
-  private:
+private:
     std::filesystem::path path_;
     bool loaded_ = false;
 };

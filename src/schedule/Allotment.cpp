@@ -14,7 +14,7 @@ std::string Num(int n) {
 }
 
 class Allotter {
-  public:
+public:
     Allotter(const Alignment& a, const MatchupCounts& counts, int gp, ScheduleTables& t,
              AllotLog& log)
         : a_(a), counts_(counts), gp_(gp), homeTarget_(HomeTargetFor(gp)), t_(t), log_(log) {}
@@ -25,7 +25,7 @@ class Allotter {
     void AllotPosition(int e);
     bool TopUp();
 
-  private:
+private:
     void Allot(int A, int B, int n);
     bool FindTopUpPartner(int A, bool relaxed, int& partner) const;
 

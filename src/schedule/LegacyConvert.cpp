@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "core/LeagueState.h"
+#include "core/NameText.h"
 #include "core/RecordFile.h"
+#include "platform/Text.h"
 #include "platform/Ui.h"
 #include "schedule/ScheduleFile.h"
-#include "core/NameText.h"
-#include "platform/Text.h"
 
 namespace tvk::schedule {
 
@@ -70,7 +70,8 @@ std::string BadSizeText(const core::LeagueRec& league, std::uintmax_t size) {
                "at this time. Please continue using your old version \r"
                "of TVK until you have started a new season.";
     return "Your league files say there should be " + platform::SignedNumber(league.TotalGames) +
-           " games, but \r the scd file contains" + platform::SignedNumber(static_cast<double>(size)) +
+           " games, but \r the scd file contains" +
+           platform::SignedNumber(static_cast<double>(size)) +
            " bytes\r records in the file. This could be truncated, or \r a v1.5BETA .SCD file.";
 }
 
@@ -93,7 +94,9 @@ std::string ProgressLabel(int day, int game) {
     return b + "NextGame:0     ";
 }
 
-bool TeamInLeague(int team, int numTeams) { return team < numTeams; }
+bool TeamInLeague(int team, int numTeams) {
+    return team < numTeams;
+}
 
 template <class Legacy>
 core::ScheduleGameRec Teams(const Legacy& old) {
@@ -228,8 +231,8 @@ ConvertOutcome ConvertSchedCheck(core::LeagueState& state, platform::Ui& ui, con
         ui.MessageBox(InPlayoffsAtLoadText(), kDetectedTitle, MsgIcon::Critical, MsgButtons::OK);
         return ConvertOutcome::EndProgram;
     }
-    if (ui.MessageBox(OfferText(scd), kDetectedTitle, MsgIcon::Information,
-                      MsgButtons::OKCancel) != MsgResult::OK)
+    if (ui.MessageBox(OfferText(scd), kDetectedTitle, MsgIcon::Information, MsgButtons::OKCancel) !=
+        MsgResult::OK)
         return ConvertOutcome::Continue;
     ConvertOutcome outcome = ConvertSchedSwitch(state, ui, scd, scx);
     if (outcome != ConvertOutcome::Continue) return outcome;

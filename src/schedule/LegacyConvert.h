@@ -28,7 +28,8 @@ enum class ConvertOutcome {
 // Offers to convert `scd` into `scx` when `scd` exists, and afterwards makes the schedule working
 // copy match `scx`.
 ConvertOutcome ConvertSchedCheck(core::LeagueState& state, platform::Ui& ui,
-                                 const std::filesystem::path& scd, const std::filesystem::path& scx);
+                                 const std::filesystem::path& scd,
+                                 const std::filesystem::path& scx);
 
 // Backs up `scx`, picks the record form from the size of `scd`, converts and reports.
 ConvertOutcome ConvertSchedSwitch(core::LeagueState& state, platform::Ui& ui,

@@ -41,9 +41,9 @@ public:
 struct MakerContext {
     core::LeagueState& State;
     platform::Ui& Ui;
-    platform::Random& Master;        // the program's generator: each run takes its seed from it
-    const platform::Clock& Clock;    // dates the allotment log
-    AllotLog& Log;                   // lives as long as the program
+    platform::Random& Master;      // the program's generator: each run takes its seed from it
+    const platform::Clock& Clock;  // dates the allotment log
+    AllotLog& Log;                 // lives as long as the program
     ScheduleRunServices& Services;
 };
 

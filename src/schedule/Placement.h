@@ -26,7 +26,7 @@ int GamesToday(int target, int variance, int numTeams, platform::Random& random)
 // Places games from the allotment left in `t` (PairGames, PairHomeGames) and counts them in
 // TeamGames and TeamHomeGames (which must start at 0). Games are appended to Games().
 class GameDayPlacer {
-  public:
+public:
     // `dayTarget` and `variance` are the GP/Day Target and GP/Day Variance settings; `stopAt` is
     // the season's size: no game is placed once that many are placed.
     GameDayPlacer(ScheduleTables& t, platform::Random& random, int dayTarget, int variance,
@@ -45,7 +45,7 @@ class GameDayPlacer {
     bool CanPlay(int away, int home) const;
     void PlaceGame(int away, int home);
 
-  private:
+private:
     bool FindPair(int& away, int& home) const;
 
     ScheduleTables& t_;

@@ -9,9 +9,13 @@
 
 namespace tvk::schedule {
 
-std::filesystem::path SwapScxPath(const core::LeagueState& state) { return state.AppDir / "swp.scx"; }
+std::filesystem::path SwapScxPath(const core::LeagueState& state) {
+    return state.AppDir / "swp.scx";
+}
 
-bool IsGame(const core::ScheduleGameRec& game) { return game.HomeTeam != game.AwayTeam; }
+bool IsGame(const core::ScheduleGameRec& game) {
+    return game.HomeTeam != game.AwayTeam;
+}
 
 core::ScheduleGameRec NewGameRecord(int number, int home, int away) {
     core::ScheduleGameRec game{};

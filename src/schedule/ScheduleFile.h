@@ -29,7 +29,8 @@ std::vector<core::ScheduleGameRec> ReadScheduleFile(const std::filesystem::path&
 
 // Writes `games` as the whole content of `path` (records 1, 2, ...). False when the file cannot
 // be written; a part written may then remain.
-bool WriteScheduleFile(const std::filesystem::path& path, std::span<const core::ScheduleGameRec> games);
+bool WriteScheduleFile(const std::filesystem::path& path,
+                       std::span<const core::ScheduleGameRec> games);
 
 // Index of the first game of each game day: a day is a maximal run of consecutive records in
 // which no team occurs twice.

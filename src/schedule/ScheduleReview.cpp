@@ -40,7 +40,8 @@ ReviewPage ScheduleReview::ShowGames(int a, int b) {
         if (!counts(g)) continue;
         page.Games.push_back(GameText(next + 1, g, Name(g.AwayTeam), Name(g.HomeTeam)));
         if (static_cast<int>(page.Games.size()) == kReviewLines) {
-            for (int rest = next + 1; rest < count && !page.More; ++rest) page.More = counts(games[rest]);
+            for (int rest = next + 1; rest < count && !page.More; ++rest)
+                page.More = counts(games[rest]);
             break;
         }
     }

@@ -3,10 +3,10 @@
 
 #include <set>
 
+#include "AlignedLeague.h"
 #include "platform/Random.h"
 #include "schedule/Allotment.h"
 #include "schedule/Placement.h"
-#include "AlignedLeague.h"
 #include "support/TempDir.h"
 
 namespace tvk::schedule {
@@ -27,8 +27,7 @@ TEST(GamesToday, TargetLessADrawKeptWithinLimitsThenModuloTwenty) {
         {9, 0, 16, 0.50f, 8},   // 2 x 9 > 16 gives Int(16 / 2)
         {20, 0, 50, 0.50f, 0},  // 20 becomes 0, a target never met
         {24, 1, 50, 0.00f, 3},  // 23 becomes 3
-        {0, 0, 8, 0.50f, 1},
-        {0, 3, 8, 0.99f, 1},
+        {0, 0, 8, 0.50f, 1},   {0, 3, 8, 0.99f, 1},
     };
     for (const Case& c : cases) {
         platform::Random random(1);
@@ -123,7 +122,8 @@ TEST(GameDayPlacer, FirstDayLeavesTheLastTeamOutAndNoTeamPlaysTwiceADay) {
         for (std::size_t i = first; i < first + n; ++i) {
             const PlacedGame& g = placer.Games()[i];
             EXPECT_NE(g.Home, g.Away);
-            EXPECT_TRUE(teams.insert(g.Home).second && teams.insert(g.Away).second) << "day " << day;
+            EXPECT_TRUE(teams.insert(g.Home).second && teams.insert(g.Away).second)
+                << "day " << day;
             if (day == 0) {
                 EXPECT_TRUE(g.Home != 15 && g.Away != 15);
             }

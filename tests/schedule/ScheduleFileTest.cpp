@@ -26,8 +26,7 @@ TEST(ScheduleFile, RecordFiveOfANewSchedule) {
     std::string record5 = bytes.substr(124, 31);
     EXPECT_EQ(record5[0], 7);  // home
     EXPECT_EQ(record5[2], 4);  // away
-    for (int i = 3; i < 31; ++i)
-        EXPECT_EQ(record5[i], i == 6 ? 5 : 0) << "byte " << i;
+    for (int i = 3; i < 31; ++i) EXPECT_EQ(record5[i], i == 6 ? 5 : 0) << "byte " << i;
     EXPECT_EQ(ReadScheduleFile(dir / "swp.scx").size(), 5u);
 }
 
