@@ -6,6 +6,7 @@
 
 #include "WriteRecords.h"
 #include "core/RecordFile.h"
+#include "core/StartUp.h"
 #include "core/WorkingCopies.h"
 
 #ifndef TVK_DATA_DIR
@@ -59,10 +60,9 @@ FixtureLeague::FixtureLeague(const FixtureSpec& spec) : spec_(spec) {
     fs::create_directory(appDir / "TRANSFER", ec);
 
     std::string error;
-    Check(
-        datagen::WriteRecords(appDir / "default.lge",
-                              std::vector<core::LeagueRec>{datagen::OptionTemplate(appDir)}, error),
-        error);
+    Check(datagen::WriteRecords(appDir / "default.lge",
+                                std::vector<core::LeagueRec>{core::DefaultOptions(appDir)}, error),
+          error);
 
     datagen::LeagueSpec league;
     league.Name = "Fixture League";
