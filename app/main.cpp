@@ -10,11 +10,13 @@
 #include <system_error>
 
 #include "AppServices.h"
+#include "ScheduleWindows.h"
 #include "core/LeagueState.h"
 #include "core/ProgramFolder.h"
 #include "core/ui/UserInput.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
+#include "platform/Random.h"
 #include "platform/ui/QtUi.h"
 
 namespace {
@@ -75,10 +77,13 @@ int main(int argc, char** argv) {
     tvk::platform::SystemClock clock;
     tvk::core::ui::UserInputReports reports(ui);
     tvk::app::AppServices services(clock, reports);
+    tvk::platform::Random master(tvk::platform::SeedFromClock());  // each run draws its seed here
+    tvk::schedule::AllotLog allotLog(folder);
     tvk::core::ui::Main window(state, ui, services,
                                {TVK_VERSION_MAJOR, TVK_VERSION_MINOR, TVK_VERSION_PATCH});
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
+    tvk::app::SetScheduleActions(window, state, ui, master, clock, allotLog);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/LeagueState.h"
+#include "core/SeasonReset.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -38,6 +39,9 @@ const char* const kResetQuestion =
 const char* const kNotANumber = "Total GP/Team must be a whole number of games from 2 to 254.";
 const char* const kOddGames =
     "Total GP/Team must be an even number: every team plays half of its games at home.";
+const char* const kResetFailed =
+    "The season figures of some teams could not be written back to the program folder, so they "
+    "were not reset.";
 const char* const kAllotFailed =
     "Attempt to allot a set of games failed. \r"
     "This usually occurs when you have odd-numbered matchups, or asymmetric league alignments.\r"
@@ -84,7 +88,7 @@ std::vector<core::ScheduleGameRec> ToRecords(const std::vector<PlacedGame>& game
 // ".scdold"). The working copy is replaced by a rename, so it is either the old or the new one.
 bool StoreSchedule(const core::LeagueState& state, const std::vector<PlacedGame>& games,
                    fs::path& failedPath) {
-    const fs::path swap = SwapScxPath(state);
+    const fs::path& swap = state.SwapScx;
     fs::path temp = swap;
     temp += ".new";
     std::error_code ec;
@@ -188,11 +192,14 @@ RunResult MakeSchedule(const MakerContext& ctx, const MakerSettings& settings,
     league.InPlayoffs = core::kFalse16;
     league.GamesPlayed = 0;
     league.SpareSeasonFlag = 0;
-    ctx.Services.ResetLeague(state);
+    // The schedule is stored by now; a team whose figures could not be written back is told,
+    // not hidden.
+    if (!core::ResetLeague(state))
+        ui.MessageBox(kResetFailed, "Make Schedule Error", MsgIcon::Critical, MsgButtons::OK);
     ui.MessageBox("Schedule is complete", {}, MsgIcon::None, MsgButtons::OK);
     league.ScheduleMade = core::kTrue16;
     state.LeagueChanged = true;
-    ctx.Services.EnablePlayGames(state);
+    state.Menus.Enable("PlayGames");
     ui.CloseProgress();
     return RunResult::Complete;
 }

@@ -27,16 +27,6 @@ struct MakerSettings {
     int Variance = 0;              // GP/Day Variance
 };
 
-// What the run needs of other parts of the program; app/ provides it.
-class ScheduleRunServices {
-public:
-    virtual ~ScheduleRunServices() = default;
-    // Zeroes the season statistics of every team and player (the season cycle's league reset).
-    virtual void ResetLeague(core::LeagueState& state) = 0;
-    // Enables the main window's "Play &Games" item.
-    virtual void EnablePlayGames(core::LeagueState& state) = 0;
-};
-
 // Everything a run works with besides its settings.
 struct MakerContext {
     core::LeagueState& State;
@@ -44,7 +34,6 @@ struct MakerContext {
     platform::Random& Master;      // the program's generator: each run takes its seed from it
     const platform::Clock& Clock;  // dates the allotment log
     AllotLog& Log;                 // lives as long as the program
-    ScheduleRunServices& Services;
 };
 
 enum class RunResult {
@@ -60,7 +49,9 @@ enum class RunResult {
 // Reads the Total GP/Team box: a whole number 1 .. 255, else nullopt.
 std::optional<int> ReadGamesPerTeam(const std::string& text);
 
-// Makes a schedule from the settings. Every failure is reported through `ui` and leaves the
+// Makes a schedule from the settings into the working copy SwapScx; once it is stored, resets the
+// season figures of the league (ResetLeague) and enables "Play &Games". Every failure before that
+// is reported through `ui` and leaves the
 // league fields, the schedule working copy and the legacy schedule file as they were; only the
 // allotment log and `tables` (the run's working tables) change. The same seed of the master
 // generator gives the same schedule.

@@ -4,14 +4,9 @@
 #include <array>
 #include <system_error>
 
-#include "core/LeagueState.h"
 #include "core/RecordFile.h"
 
 namespace tvk::schedule {
-
-std::filesystem::path SwapScxPath(const core::LeagueState& state) {
-    return state.AppDir / "swp.scx";
-}
 
 bool IsGame(const core::ScheduleGameRec& game) {
     return game.HomeTeam != game.AwayTeam;

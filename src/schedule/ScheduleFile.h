@@ -9,14 +9,7 @@
 
 #include "core/ScheduleGameRec.h"
 
-namespace tvk::core {
-struct LeagueState;
-}
-
 namespace tvk::schedule {
-
-// The working copy of the league's schedule file in the program folder.
-std::filesystem::path SwapScxPath(const core::LeagueState& state);
 
 // A record whose home team is its visiting team (an all-zero record among them) is not a game.
 bool IsGame(const core::ScheduleGameRec& game);

@@ -10,7 +10,6 @@
 
 #include "core/LeagueState.h"
 #include "platform/ui/QtUi.h"
-#include "schedule/ScheduleFile.h"
 
 namespace tvk::schedule {
 
@@ -26,7 +25,7 @@ std::vector<std::string> TeamNames(const core::LeagueState& state) {
 }  // namespace
 
 RevSchedule::RevSchedule(const core::LeagueState& state, QWidget* parent)
-    : QDialog(parent), review_(SwapScxPath(state), TeamNames(state)) {
+    : QDialog(parent), review_(state.SwapScx, TeamNames(state)) {
     setObjectName(QStringLiteral("RevSchedule"));
     setWindowTitle(QStringLiteral("Review Schedule"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -1,0 +1,32 @@
+// The main window's schedule items.
+#include "ScheduleWindows.h"
+
+#include <QPointer>
+#include <memory>
+
+#include "schedule/ui/RevSchedule.h"
+#include "schedule/ui/Schedule.h"
+
+namespace tvk::app {
+
+void SetScheduleActions(core::ui::Main& window, core::LeagueState& state, platform::Ui& ui,
+                        platform::Random& master, const platform::Clock& clock,
+                        schedule::AllotLog& log) {
+    // The maker is modeless: a second Make Schedule brings the open one to the front.
+    auto open = std::make_shared<QPointer<schedule::Schedule>>();
+    window.SetAction("cmdSchedule", [&state, &ui, &master, &clock, &log, open](QWidget* parent) {
+        if (!*open) {
+            *open = new schedule::Schedule(schedule::MakerContext{state, ui, master, clock, log},
+                                           parent);
+        }
+        (*open)->show();
+        (*open)->raise();
+        (*open)->activateWindow();
+    });
+    window.SetAction("RevSched", [&state](QWidget* parent) {
+        schedule::RevSchedule review(state, parent);
+        review.exec();
+    });
+}
+
+}  // namespace tvk::app
