@@ -9,6 +9,8 @@
 
 #include "core/FarmRec.h"
 #include "core/LeagueRec.h"
+#include "core/MainView.h"
+#include "core/MenuState.h"
 #include "core/PlayerRec.h"
 #include "core/PlayoffRec.h"
 #include "core/ProspectRec.h"
@@ -50,6 +52,21 @@ struct LeagueState {
     std::uint8_t DraftMode =
         0;  // 1 unused players, 2 entry draft, 3 expansion draft, 4 free agents
     bool KeepOwnRatings = false;
+
+    // The application title of the running edition (a build setting; see core/Edition.h).
+    std::string AppTitle;
+    // The working copies of the league files in the program folder (SetWorkingCopyPaths fills
+    // them from AppDir, core/WorkingCopies.h).
+    std::filesystem::path SwapTms, SwapRos, SwapPct, SwapLge, SwapFrm, SwapDrs, SwapDpk, SwapCoa,
+        SwapFas, SwapDft, SwapEml, SwapRec, SwapCsr, SwapTra, SwapHtr, SwapWvr, SwapScd, SwapScx,
+        SwapPri, SwapPlf;
+    // True after a load that read only part of the file set (the editions other than the full
+    // one): the save then writes back only those files. A new league clears it.
+    bool PartialFileSet = false;
+
+    // The main window: its menu items and what it shows. Logic sets them, the window renders them.
+    MenuState Menus;
+    MainView View;
 };
 
 }  // namespace tvk::core

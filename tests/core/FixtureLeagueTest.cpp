@@ -4,9 +4,13 @@
 #include <memory>
 
 #include "core/FileHelpers.h"
+#include "core/LeagueLoad.h"
 #include "core/LeagueState.h"
+#include "core/TeamTransfer.h"
+#include "platform/ui/ScriptedUi.h"
 #include "support/FixtureLeague.h"
 #include "support/LeagueChecks.h"
+#include "support/MiniLeague.h"
 #include "support/TempDir.h"
 
 namespace tvk::testing {
@@ -51,6 +55,37 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FixtureShapes,
                          [](const auto& info) {
                              return std::to_string(info.param.Spec.Teams) + "Teams";
                          });
+
+TEST(FixtureLeague, LoadsInTheFullEditionWithoutAWordAndHoldsWhatWasBuilt) {
+    FixtureLeague fixture(SixteenTeams(3));
+    const datagen::GeneratedLeague& expected = fixture.Expected();
+    auto state = std::make_unique<core::LeagueState>(MiniState(fixture.AppDir(), "Tarvona"));
+    state->LastLeague = fixture.Base();
+    state->LeagueName = "fixture";
+    platform::ScriptedUi ui;
+    core::LoadServices services;
+    ASSERT_EQ(core::LoadLg(*state, ui, services, fixture.Base()), core::LoadResult::Loaded);
+    EXPECT_TRUE(ui.Boxes().empty());
+
+    EXPECT_EQ(core::Encode(state->League), core::Encode(expected.League));
+    for (std::uint8_t t = 0; t < 16; ++t) {
+        SCOPED_TRACE(int(t));
+        EXPECT_EQ(core::Encode(state->Teams[t]), core::Encode(expected.Teams[t]));
+        EXPECT_EQ(core::Encode(state->FarmTeams[t]), core::Encode(expected.FarmTeams[t]));
+        core::loadteam(*state, t, 0);
+        for (std::size_t i = 0; i < 50; ++i) {
+            core::PlayerRec place = expected.Rosters[t][i];
+            place.Condition = 100;  // an empty place reads condition 100
+            EXPECT_EQ(core::Encode(state->RosterBuffer[0][i]), core::Encode(place)) << i;
+        }
+        EXPECT_EQ(core::Encode(state->Prospects[0]), core::Encode(expected.Prospects[t]));
+    }
+    for (const auto& [copy, ext] : {std::pair{state->SwapDrs, "drs"},
+                                    {state->SwapCoa, "coa"},
+                                    {state->SwapDpk, "dpk"},
+                                    {state->SwapPri, "pri"}})
+        EXPECT_TRUE(ReadFileBytes(copy) == ReadFileBytes(fixture.File(ext))) << ext;
+}
 
 TEST(FixtureLeague, ProgramFolderHoldsTheShippedFilesAndTheTemplate) {
     FixtureLeague fixture(EightTeams());

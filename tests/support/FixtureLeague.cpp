@@ -6,6 +6,7 @@
 
 #include "WriteRecords.h"
 #include "core/RecordFile.h"
+#include "core/StartUp.h"
 
 #ifndef TVK_DATA_DIR
 #error "TVK_DATA_DIR must name the shipped data folder"
@@ -58,10 +59,9 @@ FixtureLeague::FixtureLeague(const FixtureSpec& spec) : spec_(spec) {
     fs::create_directory(appDir / "TRANSFER", ec);
 
     std::string error;
-    Check(
-        datagen::WriteRecords(appDir / "default.lge",
-                              std::vector<core::LeagueRec>{datagen::OptionTemplate(appDir)}, error),
-        error);
+    Check(datagen::WriteRecords(appDir / "default.lge",
+                                std::vector<core::LeagueRec>{core::DefaultOptions(appDir)}, error),
+          error);
 
     datagen::LeagueSpec league;
     league.Name = "Fixture League";

@@ -12,6 +12,7 @@
 #include "UniqueNames.h"
 #include "WriteRecords.h"
 #include "core/Ratings.h"
+#include "core/StartUp.h"
 #include "platform/Random.h"
 
 namespace tvk::datagen {
@@ -261,29 +262,12 @@ std::vector<std::string> DrawNames(platform::Random& rng, std::span<const std::s
 }  // namespace
 
 core::LeagueRec OptionTemplate(const std::optional<fs::path>& programFolder) {
-    core::LeagueRec league;
-    if (programFolder) {
-        std::string folder = programFolder->string();
-        league.HTMLDir = Fit(folder + "/TRANSFER", 20);
-        league.BoxscoreDir = Fit(folder + "/BOXSCORES", 20);
-        league.CommandDir = Fit(folder + "/COMMAND", 20);
+    core::LeagueRec league = core::DefaultOptions(programFolder.value_or(fs::path()));
+    if (!programFolder) {
+        league.HTMLDir = core::ZeroText(20);
+        league.BoxscoreDir = core::ZeroText(20);
+        league.CommandDir = core::ZeroText(20);
     }
-    league.PlayerDBFile = Fit("default.drs", 15);
-    for (core::Bool16* flag : {&league.InjuriesOn, &league.WaiversOn, &league.SpareOption,
-                               &league.AutoOutput, &league.CoachAffectsPlay, &league.SuspensionsOn,
-                               &league.StreakSlumpOn, &league.UseLottery})
-        *flag = core::kTrue16;
-    for (std::uint8_t* level : {&league.InjuryLevel, &league.ShotsLevel, &league.PenaltyLevel,
-                                &league.GoalsLevel, &league.FinanceLevel})
-        *level = 5;
-    league.CurrentYear = 1;
-    league.DraftRounds = 9;
-    league.WaiverMinGP = 25;
-    league.WaiverAgeExempt = 23;
-    league.UnrestrictedAge = 30;
-    league.TwoWayGP = 50;
-    league.TradeDeadline = 80;
-    for (std::size_t k = 0; k < 16; ++k) league.OutputPages[k] = 1;
     return league;
 }
 

@@ -58,9 +58,8 @@ struct GeneratedLeague {
     std::vector<core::CoachRec> Coaches;      // the league's copy of the coach file
 };
 
-// The option template a program folder starts with: the league record of no league with the
-// default options (injuries, waivers, automatic pages, coaching effects, suspensions, streaks and
-// the lottery on; every level 5; year 1; nine draft rounds; the first 16 pages written).
+// The option template of the program folder `programFolder` (start-up's default.lge); without a
+// program folder its folder settings stay empty.
 core::LeagueRec OptionTemplate(const std::optional<std::filesystem::path>& programFolder);
 
 // A new league of `spec` from a player database and the coach template. Throws

@@ -1,0 +1,44 @@
+// Saving a league: SaveLg writes the league in memory and the working copies to the files of
+// LastLeague, all or nothing; SaveLeagueAs asks for a new name first.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/LeagueState.h"
+#include "platform/Ui.h"
+
+namespace tvk::core {
+
+enum class SaveResult {
+    Saved,
+    Cancelled,  // the user cancelled the dialog or declined to overwrite: nothing was written
+    Refused,    // the league cannot be stored (no teams, no name): nothing was written
+    Failed,     // a file could not be written; the user was told which
+};
+
+// Writes the team and farm tables into their working copies, then replaces the league files of
+// LastLeague at once: the league record (team count stored minus one), the working copies copied
+// back (a league file whose working copy does not exist is deleted), the waiver file compacted
+// and, in the playoffs, the playoff record. Every new file is written whole before any league
+// file is replaced, so a failure leaves the league files as they were and names the file. After a
+// load that read only part of the file set, only those files are written back. Clears
+// LeagueChanged on success.
+[[nodiscard]] SaveResult SaveLg(LeagueState& state, platform::Ui& ui);
+
+// Asks for the league file in the save dialog (title `title`, or "Save League As" when empty),
+// confirms overwriting an existing league, makes the chosen name the league's base path and saves
+// with SaveLg. Does not write tvk.def. On anything but Saved, LastLeague and the caption stay as
+// they were.
+[[nodiscard]] SaveResult SaveLeagueAs(LeagueState& state, platform::Ui& ui,
+                                      const std::string& title = {});
+
+// Saves the league under its name, or through SaveLeagueAs when it is unnamed.
+[[nodiscard]] SaveResult SaveLeague(LeagueState& state, platform::Ui& ui);
+
+// The waiver records of a waiver file whose name is not free (first byte above 0), in their
+// order; a cut-short last record is dropped. The save writes the league's waiver file this way.
+std::vector<std::uint8_t> CompactWaivers(const std::vector<std::uint8_t>& workingCopy);
+
+}  // namespace tvk::core

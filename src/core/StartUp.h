@@ -1,0 +1,44 @@
+// Start-up and shut-down of the program in its editions: the edition's menus, the program
+// folder's HEADERS and TRANSFER folders and option template, finding and loading the league of
+// the last run, and the question whether to save at the end.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/LeagueLoad.h"
+#include "core/LeagueState.h"
+#include "core/MenuState.h"
+#include "platform/Ui.h"
+
+namespace tvk::core {
+
+enum class StartUpResult {
+    Loaded,       // the league of LastLeague is loaded
+    NoLeague,     // the window opens without a league
+    ExitProgram,  // a second copy, or a load that failed: the program ends
+};
+
+// Runs start-up for the state's AppTitle and AppDir (both set by the caller). `anotherCopy` tells
+// that another copy of the program holds the program folder.
+[[nodiscard]] StartUpResult StartUp(LeagueState& state, platform::Ui& ui, LoadServices& services,
+                                    bool anotherCopy);
+
+// Step 5: hides, shows and disables the menus that the edition of `title` calls for.
+void ApplyEdition(MenuState& menus, const std::string& title);
+
+// The option template written as default.lge when it is missing, for program folder `appDir`.
+LeagueRec DefaultOptions(const std::filesystem::path& appDir);
+
+// Step 9: the base path of the league to open, after the messages that lead to it; nullopt when
+// the program folder holds no league. Throws on an unreadable tvk.def.
+std::optional<std::filesystem::path> FindLeagueToOpen(const LeagueState& state, platform::Ui& ui);
+
+// Shut-down: asks "Save League Changes?" where the edition and LeagueChanged call for it and saves
+// on Yes. Returns true when the program may close: after No, after a save, or when the league
+// cannot be stored at all; false when a Save As was cancelled or a save failed, so that nothing
+// unsaved is lost.
+[[nodiscard]] bool ShutDown(LeagueState& state, platform::Ui& ui);
+
+}  // namespace tvk::core

@@ -1,0 +1,16 @@
+// Text helpers of the engine's lines.
+#include "sim/EngineText.h"
+
+namespace tvk::sim {
+
+std::string UpperCase(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+            c = static_cast<char>(u - 0x20);
+    }
+    return out;
+}
+
+}  // namespace tvk::sim

@@ -1,0 +1,186 @@
+// The game driver: periods of five-second ticks, overtime and shootout, the clock tick with its
+// timers, fatigue and line changes, the end of a period, the whistle and the event time.
+#include <cmath>
+#include <cstdio>
+
+#include "sim/GameEngine.h"
+
+namespace tvk::sim {
+
+namespace {
+
+// Overtime codes 2..99 count overtime periods and 100 and above a shootout, so a playoff game
+// still tied after this many overtime periods is decided by one fair draw.
+constexpr int kMaxOvertimePeriods = 99;
+
+}  // namespace
+
+GameResult GameEngine::Play() {
+    GoalieInjury[0] = 0;
+    StrengthBase = 350;
+    SetupGame();
+    PutLineOnIce(PuckSide, 0);
+    PutLineOnIce(DefendingSide, 0);
+    PlayPeriods();
+
+    GameResult result;
+    result.Played = true;
+    result.VisitorScore = GameTeam[0].Score;
+    result.HomeScore = GameTeam[1].Score;
+    result.VisitorShots = GameTeam[0].TeamShots;
+    result.HomeShots = GameTeam[1].TeamShots;
+    result.Overtime = Overtime;
+    result.OvertimeCode = OvertimeCode;
+    return result;
+}
+
+void GameEngine::PlayPeriods() {
+    do {
+        ++Period;
+        PeriodPenalties.clear();
+        AddSummary("<BR>");
+        AddSummary(Period <= 3 ? "<B>Period " + std::to_string(Period) + "</B><BR>"
+                               : std::string("<B>Overtime</B><BR>"));
+        Clock = 1;
+        Zone = 2;
+        Faceoff();
+        while (Clock < PeriodLength) {
+            PlayStep();
+            PenaltyRoll();
+            ClockTick();
+        }
+        EndOfPeriod();
+
+        const bool tied = GameTeam[0].Score == GameTeam[1].Score;
+        if (Period == 3 && tied) {
+            LastPeriod = 4;
+            Overtime = true;
+            OvertimeCode = 1;
+            PeriodLength = League().SeasonOver != 0 ? 1200 : 300;
+        }
+        if (League().InPlayoffs != 0) {
+            if (Period >= 4 && tied) {
+                if (OvertimeCode >= kMaxOvertimePeriods) {
+                    ++GameTeam[Rand(2) - 1].Score;
+                } else {
+                    Period = 3;
+                    ++OvertimeCode;
+                }
+            }
+        } else if (tied && Period >= 4 && League().ShootoutOn != 0) {
+            Period = LastPeriod;
+            OvertimeCode = 100 + Shootout();
+        }
+    } while (Period < LastPeriod);
+}
+
+void GameEngine::PlayStep() {
+    const bool attackingZone = (PuckSide == 0 && Zone == 3) || (PuckSide == 1 && Zone == 1);
+    if (!attackingZone) {
+        AdvancePuck();
+    } else if (ShotDecision() == 1) {
+        ShotAttempt();
+    } else {
+        ZoneBattle();
+    }
+}
+
+void GameEngine::PenaltyRoll() {
+    const int discipline = GameTeam[1].LineDiscipline + GameTeam[0].LineDiscipline;
+    int n = static_cast<int>(std::floor(1.8 * discipline)) - (League().PenaltyLevel - 5);
+    // A bound below 1 would mean fewer penalties for rougher play: 1 calls one every tick.
+    if (n < 1) n = 1;
+    if (Rand(n) == 1 && Clock > 3) PenaltyEvent();
+}
+
+void GameEngine::ClockTick() {
+    Clock += 5;
+    if (Clock >= 1200) return;
+    for (int side = 0; side < 2; ++side) {
+        const int other = 1 - side;
+        GameTeamRec& g = GameTeam[side];
+        g.TimeOnIce[g.GoalieOnIce] += 5;
+        g.BoxCount = 0;
+        const double aggression = GameTeam[other].LineAggression;
+        for (const std::uint8_t p : Dressed[side]) {
+            if (g.BoxTicks[p] != 0) {
+                if (--g.BoxTicks[p] != 0)
+                    ++g.BoxCount;
+                else
+                    ReturnFromBox(side, p);
+            }
+            if (g.MisconductTicks[p] != 0) {
+                if (--g.MisconductTicks[p] == 0 && g.PlayerState[p] < kInjured)
+                    g.PlayerState[p] = kBench;
+            }
+            const double endurance = g.Rating[p][kEndurance];
+            if (g.PlayerState[p] == kOnIce) {
+                g.Condition[p] =
+                    static_cast<float>(g.Condition[p] - (aggression / 4 + 13 - endurance) / 12);
+                g.TimeOnIce[p] += 5;
+            } else if (g.PlayerState[p] == kBench) {
+                g.Condition[p] = static_cast<float>(g.Condition[p] + endurance / 8);
+                const float before = Player(side, p).Condition;
+                if (g.Condition[p] > before) g.Condition[p] = before;
+            }
+        }
+        if (AvgLineCondition(side) < 90 && InDefZone(side) != 1) ChangeLine(side, other);
+    }
+}
+
+void GameEngine::EndOfPeriod() {
+    for (int side = 0; side < 2; ++side) {
+        GameTeamRec& g = GameTeam[side];
+        for (const std::uint8_t p : Dressed[side]) {
+            g.Condition[p] += 5;
+            const float before = Player(side, p).Condition;
+            if (g.Condition[p] > before) g.Condition[p] = before;
+        }
+    }
+    bool scored = false;
+    for (int side = 0; side < 2; ++side) {
+        int shots = GameTeam[side].TeamShots;
+        int goals = GameTeam[side].Score;
+        for (int k = 1; k < Period; ++k) {
+            shots -= ShotsByPeriod[side][k];
+            goals -= GoalsByPeriod[side][k];
+        }
+        ShotsByPeriod[side][Period] = shots;
+        GoalsByPeriod[side][Period] = goals;
+        if (goals != 0) scored = true;
+    }
+    AddSummary(scored ? "<BR>" : "NO SCORING<P>");
+    AddSummary(PeriodPenalties.empty() ? std::string("<BR>")
+                                       : "<I>PENALTIES: " + PeriodPenalties + "</I><BR>");
+    Clock = 0;
+    Zone = 2;
+}
+
+void GameEngine::Stoppage() {
+    ChangeLine(PuckSide, DefendingSide);
+    ForcedChange = true;
+    ChangeLine(DefendingSide, PuckSide);
+    Faceoff();
+}
+
+std::string GameEngine::EventTimeText() {
+    const float r = Rnd();
+    int m = Clock / 60;
+    int s = static_cast<int>(r * 5) + Clock % 60;
+    if (s == 60) {
+        ++m;
+        s = 0;
+    }
+    if (Clock >= 1200) s = 0;
+    if (m >= 20) m = 20;
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d", m, s);
+    return text;
+}
+
+std::string GameEngine::PeriodName() const {
+    const int suffix = Period >= 0 && Period < 5 ? Period : 0;
+    return std::to_string(Period) + OrdinalSuffix[suffix] + " Period";
+}
+
+}  // namespace tvk::sim

@@ -1,0 +1,215 @@
+// The game engine: one game between a visiting and a home team, played event by event in
+// five-second ticks on the two teams held in the roster buffer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/LeagueRec.h"
+#include "core/PlayerRec.h"
+#include "core/TeamRec.h"
+#include "platform/Random.h"
+#include "sim/GameState.h"
+#include "sim/PlaceTerms.h"
+
+namespace tvk::sim {
+
+// What the engine works on: the league options, the two teams and their roster slots. Side 0 is
+// the visitor, side 1 the home team; each roster slot holds places 0..49 of its team.
+struct GameSides {
+    core::LeagueRec* League = nullptr;
+    std::array<int, 2> TeamIndex{};
+    std::array<core::TeamRec*, 2> Teams{};
+    std::array<core::PlayerRec*, 2> Roster{};
+    // The coach of each side when "Coach Affects Play" is on and the team has one.
+    std::array<std::optional<CoachRatings>, 2> Coach{};
+};
+
+class GameEngine {
+public:
+    GameEngine(const GameSides& sides, GameSession& session, std::uint64_t seed);
+
+    // Plays the game from the set-up to the final whistle (overtime and shootout included); the
+    // teams must already be in their roster slots with valid lines. Recording is the caller's.
+    GameResult Play();
+
+    // Powers of the ratings are computed once per game unless this is switched off before Play
+    // (both give the same game; the switch exists so that a test can prove it).
+    void CachePowers(bool on) { cachePowers_ = on; }
+
+    // ---- Random draws
+    int Rand(double n) { return rng_.Rand(n); }
+    float Rnd() { return rng_.Next(); }
+    platform::Random& Generator() { return rng_; }
+
+    // ---- Set-up
+    void SetupGame();
+    void PrepareSide(int side);
+    std::uint8_t StartingGoalie(int side) const;
+
+    // ---- Driver and clock
+    void PlayPeriods();
+    void PlayStep();
+    void PenaltyRoll();
+    void ClockTick();
+    void EndOfPeriod();
+    void Stoppage();
+    std::string EventTimeText();
+    std::string PeriodName() const;
+
+    // ---- Lines on the ice
+    void ChangeLine(int T, int O);
+    void PutLineOnIce(int T, int unit);
+    std::uint8_t FindSubstitute(int T, std::uint8_t p);
+    int AvgLineCondition(int T) const;
+
+    // ---- Zone play and faceoffs
+    int InDefZone(int T) const;
+    int ManpowerDiff(int X, int Y) const;
+    void SwitchPossession();
+    void Faceoff();
+    int ShotDecision();
+    void ZoneBattle();
+    void AdvancePuck();
+    int OffsideCheck(int T);
+    void AfterSave();
+
+    // ---- Body checks
+    void Hits();
+    void whogothit();
+
+    // ---- Unit strengths
+    bool EffortRoll(int T, int place);
+    long long DefenseStrength(int T);
+    long long AttackStrength(int T);
+    long long CarryStrength(int T);
+    long long TakeawayStrength(int T);
+    double LoosePuckStrength(int T);
+    double PuckControlStrength(int T);
+    long long DefencemenStrength(int T);
+
+    // ---- Shots and goals
+    void ShotAttempt();
+    std::uint8_t PickShooter(int T);
+    double ShotQuality(int T, std::uint8_t p);
+    double GoalieQuality(int T, std::uint8_t g);
+    std::uint8_t PickFirstAssist(std::uint8_t s);
+    std::uint8_t PickSecondAssist(std::uint8_t s, std::uint8_t a);
+    void ChangeGoalie(int T);
+
+    // ---- Penalties
+    void PenaltyEvent();
+    double PenaltyProneness(int side, std::uint8_t place) const;
+    std::uint8_t PickPenalizedPlayer(int side);
+    std::uint8_t PickOtherOnIce(int side, std::uint8_t place);
+    std::string PenaltyText(int kind, int extraMinutes, int position, bool ejected,
+                            bool opponentInjured, bool fight);
+    void ReturnFromBox(int side, std::uint8_t place);
+    void ReleaseOnPPGoal(int side);
+
+    void BookPenalty(int side, const PenaltySide& e, bool opponentInjured, bool fight);
+
+    // ---- Fights
+    bool FightStep(std::array<PenaltySide, 2>& ev);
+    double FightStrength(int side, std::uint8_t place);
+
+    // ---- Injuries during play
+    bool InGameInjury(int side, std::uint8_t place, const std::string& time);
+
+    // ---- Shootout
+    int Shootout();
+    std::uint8_t PickShootoutShooter(int side, int round);
+
+    // ---- Helpers over the sides
+    core::PlayerRec& Player(int side, int place) { return sides_.Roster[side][place]; }
+    const core::PlayerRec& Player(int side, int place) const { return sides_.Roster[side][place]; }
+    int Position(int side, int place) const { return sides_.Roster[side][place].Position; }
+    const core::LeagueRec& League() const { return *sides_.League; }
+    core::TeamRec& Team(int side) { return *sides_.Teams[side]; }
+    const GameSides& Sides() const { return sides_; }
+    GameSession& Session() { return session_; }
+    const PlaceTerms& Terms(int side, int place);
+    void RefreshTerms(int side, int place);
+
+    // ---- The game state (the names of the game window)
+    std::array<GameTeamRec, 2> GameTeam{};
+    std::array<int, 2> GameTeams{};
+    int VisitorTeam = 0;
+    int HomeTeam = 0;
+    int PuckSide = 0;
+    int DefendingSide = 1;
+    int Zone = 2;
+    int Clock = 0;
+    int Period = 0;
+    int LastPeriod = 3;
+    int PeriodLength = 1200;
+    bool Overtime = false;
+    int OvertimeCode = 0;
+    bool ForcedChange = false;
+    int GoalCount = 0;
+    std::string EventTime;
+    int RushShot = 0;
+    std::array<bool, 2> GoalieChanged{};
+    int StrengthBase = 350;
+    std::vector<std::string> ScoringSummary;
+    std::vector<std::string> GameNotes;
+    std::string PeriodPenalties;
+    std::array<std::array<int, 5>, 2> ShotsByPeriod{};
+    std::array<std::array<int, 5>, 2> GoalsByPeriod{};
+    std::string FarmBoxText;
+    std::array<std::uint8_t, 2> LastInjured{};
+    std::array<int, 2> GoalieInjury{};
+
+    // Dressed places of each side in ascending order: the places the per-tick loops visit.
+    std::array<std::vector<std::uint8_t>, 2> Dressed;
+    // Whether a place's DefenseRating exceeds its OffenseRating (fixed for the game).
+    std::array<std::array<bool, kPlaces>, 2> DefensiveDefenceman{};
+
+private:
+    void ResetGameState();
+    void ScoreGoal(std::uint8_t shooter, std::uint8_t goalie, std::uint8_t first, int assistDraw);
+    std::string GoalLine(std::uint8_t shooter, std::uint8_t first, std::uint8_t second,
+                         int assistDraw, int md);
+    int EffortSides(int T) const;
+    bool EffortDraw(int n) { return Rand(n) != 1; }
+    void AddNote(std::string note) { GameNotes.push_back(std::move(note)); }
+    void AddSummary(std::string line) { ScoringSummary.push_back(std::move(line)); }
+    template <class Weight>
+    std::uint8_t WeightedSlotPick(int T, Weight weight);
+
+    GameSides sides_;
+    GameSession& session_;
+    platform::Random rng_;
+    bool cachePowers_ = true;
+    std::array<std::array<PlaceTerms, kPlaces>, 2> terms_{};
+    PlaceTerms scratch_{};
+};
+
+// A weighted draw over the five on-ice slots of side T: Rand(total), then the first slot at which
+// the running sum reaches the draw. Slots of weight 0 are never taken; with no weight at all
+// nobody is drawn.
+template <class Weight>
+std::uint8_t GameEngine::WeightedSlotPick(int T, Weight weight) {
+    const auto& onIce = GameTeam[T].OnIce;
+    long long weights[5] = {};
+    long long total = 0;
+    for (int s = 0; s < 5; ++s) {
+        if (onIce[s] == kNobody) continue;
+        weights[s] = weight(onIce[s]);
+        total += weights[s];
+    }
+    if (total <= 0) return kNobody;
+    const long long r = Rand(static_cast<double>(total));
+    long long sum = 0;
+    for (int s = 0; s < 5; ++s) {
+        sum += weights[s];
+        if (weights[s] > 0 && sum >= r) return onIce[s];
+    }
+    return kNobody;
+}
+
+}  // namespace tvk::sim

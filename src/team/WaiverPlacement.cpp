@@ -1,0 +1,97 @@
+// Waiver placement: the exemption rules, the question, the waiver record and the placement line.
+#include "team/WaiverPlacement.h"
+
+#include <string>
+#include <vector>
+
+#include "core/NameText.h"
+#include "core/RecordFile.h"
+#include "core/WaiverRec.h"
+#include "platform/TextFile.h"
+#include "team/FieldText.h"
+#include "team/TeamState.h"
+
+namespace tvk::team {
+namespace {
+
+constexpr std::size_t kNameWidth = 22;
+constexpr std::size_t kTeamNameWidth = 10;
+
+bool IsExempt(const core::LeagueRec& league, const core::PlayerRec& player) {
+    return player.Age <= league.WaiverAgeExempt || player.GP < league.WaiverMinGP ||
+           league.WaiversOn == core::kFalse16 || league.InPlayoffs != core::kFalse16;
+}
+
+// On the pro roster, not dressed, with his injury digit.
+void KeepOnProRoster(core::PlayerRec& player) {
+    player.Status = static_cast<std::uint8_t>(player.Status % 100 + kScratched);
+}
+
+bool AlreadyOnWaivers(const core::RecordFile& file, const std::string& name) {
+    std::vector<core::WaiverRec> records;
+    file.ReadMany(1, file.RecordCount(), records);
+    const std::string wanted = AsStored(name, kNameWidth);
+    for (const core::WaiverRec& rec : records)
+        if (AsStored(rec.Name, kNameWidth) == wanted) return true;
+    return false;
+}
+
+core::WaiverRec PlacementRecord(const core::LeagueState& state, const core::PlayerRec& player,
+                                std::uint8_t Pl, double now) {
+    core::WaiverRec rec;
+    rec.Name = player.Name;
+    rec.Place = Pl;
+    rec.HoldingTeam = state.CurrentTeam;
+    rec.DatePlaced = now;
+    rec.ClaimingTeam = kNoPlace;
+    rec.OriginalTeam = state.CurrentTeam;
+    for (std::size_t t = 0; t < core::WaiverRec::kClaimFlags; ++t)
+        rec.ClaimAllowed[t] = core::ToBool16(t < state.League.NumTeams);
+    rec.SpareFlag = core::kTrue16;
+    return rec;
+}
+
+}  // namespace
+
+bool CheckWaivers(core::LeagueState& state, platform::Ui& ui, const platform::Clock& clock,
+                  std::uint8_t Tm, std::uint8_t Pl, std::uint8_t RT) {
+    core::PlayerRec& player = state.RosterBuffer[Tm][Pl];
+    const std::string title =
+        RT == kCurrentTeam ? "Keep changes?" : AsStored(state.Teams[RT].Name, kTeamNameWidth);
+    if (IsExempt(state.League, player)) return true;
+
+    const platform::MsgResult answer =
+        ui.MessageBox("Put " + core::Condense(player.Name) + " on waivers?", title,
+                      platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+    if (answer != platform::MsgResult::Yes) {
+        KeepOnProRoster(player);
+        return false;
+    }
+
+    const core::RecordFile file(state.SwapWvr, core::WaiverRec::kLength);
+    const std::string teamName = AsStored(state.Teams[state.CurrentTeam].Name, kTeamNameWidth);
+    if (AlreadyOnWaivers(file, player.Name)) {
+        ui.MessageBox("Player must clear waivers first", teamName, platform::MsgIcon::Information);
+        KeepOnProRoster(player);
+        return false;
+    }
+    const double now = platform::ToOleDate(clock.Now());
+    if (!file.Write(file.RecordCount() + 1, PlacementRecord(state, player, Pl, now))) {
+        ui.MessageBox("The waiver file " + file.Path().string() + " could not be written.",
+                      teamName, platform::MsgIcon::Critical);
+        KeepOnProRoster(player);
+        return false;
+    }
+    player.Status = static_cast<std::uint8_t>(player.Status % 100);
+
+    const std::uint8_t lineTeam = RT == kCurrentTeam ? state.CurrentTeam : RT;
+    const std::string line = core::Condense(state.Teams[lineTeam].Name) + " place " +
+                             core::Condense(player.Name) + " on waivers<BR><BR>";
+    for (const auto& log : {state.SwapTra, state.SwapHtr})
+        if (!platform::AppendTextLines(log, {line}))
+            ui.MessageBox("The transaction log " + log.string() + " could not be written.",
+                          teamName, platform::MsgIcon::Critical);
+    return false;
+}
+
+}  // namespace tvk::team

@@ -1,0 +1,461 @@
+// Loading and saving a league: byte-exact round trip, the normalisations of the load, the file
+// faults it reports, the partial file set of the team-manager editions, and all-or-nothing saves.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "core/LeagueFiles.h"
+#include "core/LeagueLoad.h"
+#include "core/LeagueSave.h"
+#include "core/RecordFile.h"
+#include "core/Settings.h"
+#include "core/TeamTransfer.h"
+#include "platform/ui/ScriptedUi.h"
+#include "support/MiniLeague.h"
+#include "support/TempDir.h"
+
+namespace tvk::core {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MsgResult;
+using platform::ScriptedUi;
+using testing::MiniLeagueSpec;
+using testing::ReadFileBytes;
+using testing::TempDir;
+using testing::WriteFileBytes;
+
+using Snapshot = std::map<std::string, std::string>;
+
+Snapshot TakeSnapshot(const fs::path& folder) {
+    Snapshot files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = ReadFileBytes(entry.path());
+    return files;
+}
+
+fs::path Ext(const fs::path& base, const char* ext) {
+    return WithExtension(base, ext);
+}
+
+struct Fixture {
+    TempDir dir;
+    fs::path base = dir / "leagues/mini";
+    LeagueState state;
+    ScriptedUi ui;
+    LoadServices services;
+
+    explicit Fixture(const MiniLeagueSpec& spec = {}, const std::string& title = "Tarvona")
+        : state(testing::MiniState(dir / "app", title)) {
+        testing::WriteMiniLeague(base, spec);
+    }
+    LoadResult Load() {
+        state.LastLeague = base;
+        return LoadLg(state, ui, services, base);
+    }
+    void SetLeagueByte(std::size_t offset, std::uint8_t value) {
+        std::string bytes = ReadFileBytes(Ext(base, "lge"));
+        bytes[offset] = static_cast<char>(value);
+        WriteFileBytes(Ext(base, "lge"), bytes);
+    }
+};
+
+TEST(LeagueLoadSave, LoadAndSaveWithoutEditsKeepsEveryFileByteForByte) {
+    for (bool inPlayoffs : {false, true}) {
+        Fixture f(MiniLeagueSpec{.inPlayoffs = inPlayoffs});
+        Snapshot before = TakeSnapshot(f.base.parent_path());
+        ASSERT_EQ(f.Load(), LoadResult::Loaded);
+        EXPECT_EQ(f.state.League.NumTeams, 4);
+        EXPECT_FALSE(f.state.LeagueChanged);
+        EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+        EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before) << "in playoffs: " << inPlayoffs;
+        EXPECT_TRUE(f.ui.Boxes().empty());
+    }
+}
+
+TEST(LeagueLoadSave, LoadFillsMemoryListsSettingsAndCaption) {
+    Fixture f;
+    f.state.LeagueChanged = true;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    EXPECT_EQ(f.state.Teams[2].Name, testing::MiniTeamName(2));
+    EXPECT_EQ(f.state.FarmTeams[1].Wins, 1);
+    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.base);
+    EXPECT_EQ(f.state.View.Caption, f.base.string());
+    EXPECT_FALSE(f.state.LeagueChanged);
+    // Division 0 chosen in both lists; the first team of conference 1's list is the current one.
+    EXPECT_EQ(f.state.View.DivIndex, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(f.state.View.TeamIndex, (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(f.state.CurrentTeam, 2);
+    for (LeagueFile file : {LeagueFile::Tms, LeagueFile::Ros, LeagueFile::Coa, LeagueFile::Wvr})
+        EXPECT_EQ(ReadFileBytes(WorkingCopyPath(f.state.AppDir, file)),
+                  ReadFileBytes(FindLeagueFile(f.base, file)));
+}
+
+TEST(LeagueLoadSave, DivisionCountZeroReadsAsTwo) {
+    Fixture f;
+    f.SetLeagueByte(26 + 97 + 12, 0);
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    EXPECT_EQ(f.state.League.Conferences[0].NumDivs, 2);
+    EXPECT_EQ(f.state.League.Conferences[1].NumDivs, 2);
+}
+
+TEST(LeagueLoadSave, PointSystemAboveThreeReadsAsZeroOutsideThePlayoffs) {
+    for (bool inPlayoffs : {false, true}) {
+        Fixture f(MiniLeagueSpec{.inPlayoffs = inPlayoffs});
+        f.SetLeagueByte(430, 5);
+        ASSERT_EQ(f.Load(), LoadResult::Loaded);
+        EXPECT_EQ(f.state.League.PointSystem, inPlayoffs ? 5 : 0);
+    }
+}
+
+TEST(LeagueLoadSave, PendingClaimsAreClearedOnlyWithoutAWaiverFile) {
+    for (bool withWaivers : {true, false}) {
+        Fixture f;
+        if (!withWaivers) fs::remove(Ext(f.base, "wvr"));
+        WriteFileBytes(f.state.SwapWvr, "stale");
+        ASSERT_EQ(f.Load(), LoadResult::Loaded);
+        EXPECT_EQ(f.state.Teams[0].ClaimPending, withWaivers ? kTrue16 : kFalse16);
+        EXPECT_EQ(fs::exists(f.state.SwapWvr), withWaivers);
+    }
+}
+
+TEST(LeagueLoadSave, SaveCompactsTheWaiverFile) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    std::string working;
+    for (int r = 0; r < 5; ++r) {
+        std::string record(134, static_cast<char>('a' + r));
+        if (r == 1 || r == 3) record[0] = '\0';
+        working += record;
+    }
+    WriteFileBytes(f.state.SwapWvr, working);
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(ReadFileBytes(Ext(f.base, "wvr")),
+              working.substr(0, 134) + working.substr(268, 134) + working.substr(536, 134));
+}
+
+TEST(LeagueLoadSave, ALeagueWithoutFarmFileStartsWithEmptyFarmRecords) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    ASSERT_EQ(f.state.FarmTeams[3].Wins, 3);
+    testing::WriteMiniLeague(f.dir / "other/nofarm");
+    fs::remove(f.dir / "other/nofarm.frm");
+    ASSERT_EQ(LoadLg(f.state, f.ui, f.services, f.dir / "other/nofarm"), LoadResult::Loaded);
+    EXPECT_EQ(Encode(f.state.FarmTeams[3]), Encode(FarmRec{}));
+    EXPECT_FALSE(fs::exists(f.state.SwapFrm));
+}
+
+TEST(LeagueLoadSave, ALeagueWithoutProspectFileLoadsEmptyLists) {
+    Fixture f;
+    fs::remove(Ext(f.base, "pct"));
+    WriteFileBytes(f.state.SwapPct, std::string(2700, 'x'));
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    EXPECT_FALSE(fs::exists(f.state.SwapPct));
+    loadteam(f.state, 1, 0);
+    EXPECT_EQ(Encode(f.state.Prospects[0]), Encode(ProspectRec{}));
+}
+
+TEST(LeagueLoadSave, AMissingRequiredFileEndsTheProgramNamingIt) {
+    for (const char* ext : {"tms", "ros", "lge", "drs", "dpk", "coa"}) {
+        Fixture f;
+        WriteLastLeague(f.state.AppDir, f.base);
+        fs::remove(Ext(f.base, ext));
+        f.ui.ExpectMessage(Ext(f.base, ext).string());
+        EXPECT_EQ(f.Load(), LoadResult::ExitProgram) << ext;
+        EXPECT_EQ(f.ui.Boxes().back().title, "File not found");
+        EXPECT_FALSE(fs::exists(f.state.AppDir / kSettingsFile));
+        for (const LeagueFileInfo& info : AllLeagueFiles()) {
+            if (std::string(info.extension) == ext) {
+                EXPECT_FALSE(fs::exists(WorkingCopyPath(f.state.AppDir, info.file))) << ext;
+            }
+        }
+    }
+}
+
+TEST(LeagueLoadSave, DamagedFilesGiveTheLoadErrorNamingTheFile) {
+    struct Case {
+        const char* what;
+        const char* ext;
+        std::function<void(Fixture&)> damage;
+    };
+    auto cut = [](Fixture& f, const char* ext, std::size_t size) {
+        std::string bytes = ReadFileBytes(Ext(f.base, ext));
+        WriteFileBytes(Ext(f.base, ext), bytes.substr(0, size));
+    };
+    const std::vector<Case> cases = {
+        {"league record shorter than 459 bytes", "lge", [&](Fixture& f) { cut(f, "lge", 300); }},
+        {"fewer team records than teams", "tms", [&](Fixture& f) { cut(f, "tms", 254 * 3); }},
+        {"roster's last record cut short", "ros", [&](Fixture& f) { cut(f, "ros", 86 * 70 + 5); }},
+        {"coach file's last record cut short", "coa",
+         [&](Fixture& f) { cut(f, "coa", 31 * 2 + 1); }},
+        {"farm file's last record cut short", "frm", [&](Fixture& f) { cut(f, "frm", 43 + 20); }},
+        {"team count of 51", "lge", [](Fixture& f) { f.SetLeagueByte(25, 50); }},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        WriteLastLeague(f.state.AppDir, f.base);
+        c.damage(f);
+        f.ui.ExpectMessage(Ext(f.base, c.ext).string());
+        EXPECT_EQ(f.Load(), LoadResult::ExitProgram) << c.what;
+        EXPECT_EQ(f.ui.Boxes().back().title, "League File Load Error") << c.what;
+        EXPECT_NE(f.ui.Boxes().back().text.find("Time to restore from your backup league files."),
+                  std::string::npos);
+        EXPECT_FALSE(fs::exists(f.state.AppDir / kSettingsFile)) << c.what;
+    }
+}
+
+TEST(LeagueLoadSave, AFiftyTeamLeagueStoresFortyNine) {
+    Fixture f(MiniLeagueSpec{.teams = 50, .playersPerTeam = 2});
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    EXPECT_EQ(f.state.League.NumTeams, 50);
+    f.state.League.CurrentYear = 2030;
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(static_cast<std::uint8_t>(ReadFileBytes(Ext(f.base, "lge"))[25]), 49);
+    EXPECT_EQ(f.state.League.NumTeams, 50);
+}
+
+TEST(LeagueLoadSave, SaveDeletesTheFilesWhoseWorkingCopyIsGone) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    fs::remove(f.state.SwapDft);
+    fs::remove(f.state.SwapTra);
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_FALSE(fs::exists(Ext(f.base, "dft")));
+    EXPECT_FALSE(fs::exists(Ext(f.base, "tra")));
+    EXPECT_TRUE(fs::exists(Ext(f.base, "htr")));
+}
+
+TEST(LeagueLoadSave, ThePlayoffRecordIsWrittenOnlyInThePlayoffs) {
+    for (bool inPlayoffs : {false, true}) {
+        Fixture f(MiniLeagueSpec{.inPlayoffs = inPlayoffs});
+        WriteFileBytes(Ext(f.base, "plf"), std::string(388, 'p'));
+        ASSERT_EQ(f.Load(), LoadResult::Loaded);
+        f.state.Playoffs = PlayoffRec{};
+        ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+        EXPECT_EQ(ReadFileBytes(Ext(f.base, "plf")),
+                  inPlayoffs ? std::string(388, '\0') : std::string(388, 'p'));
+    }
+}
+
+TEST(LeagueLoadSave, EditsReachTheLeagueFilesOnlyWhenSaved) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    std::string tmsBefore = ReadFileBytes(Ext(f.base, "tms"));
+    f.state.Teams[1].Cash = 42;
+    loadteam(f.state, 1, 0);
+    f.state.RosterBuffer[0][0].Goals = 9;
+    ASSERT_TRUE(SaveTeam(f.state, 1, 0));
+    EXPECT_EQ(ReadFileBytes(Ext(f.base, "tms")), tmsBefore);
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(RecordFile(Ext(f.base, "tms"), 254).Read<TeamRec>(2).Cash, 42);
+    EXPECT_EQ(RecordFile(Ext(f.base, "ros"), 86).Read<PlayerRec>(51).Goals, 9);
+}
+
+TEST(LeagueLoadSave, UpperCaseExtensionsAreFoundAndWrittenBackInTheirSpelling) {
+    Fixture f;
+    for (const LeagueFileInfo& info : AllLeagueFiles()) {
+        fs::path lower = Ext(f.base, info.extension);
+        if (!fs::exists(lower)) continue;
+        std::string upper = info.extension;
+        for (char& c : upper) c = static_cast<char>(std::toupper(c));
+        fs::rename(lower, f.base.string() + "." + upper);
+    }
+    Snapshot before = TakeSnapshot(f.base.parent_path());
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    EXPECT_EQ(f.state.League.NumTeams, 4);
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before);
+}
+
+TEST(LeagueLoadSave, AFailedSaveLeavesEveryLeagueFileAsItWasAndNamesTheFile) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    f.state.Teams[0].Cash = 7;
+    f.state.LeagueChanged = true;
+    Snapshot before = TakeSnapshot(f.base.parent_path());
+    // A folder where the new schedule file would be written makes that write fail.
+    fs::create_directory(f.base.string() + ".scx.tvk-new");
+    f.ui.ExpectMessage(Ext(f.base, "scx").string());
+    EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Failed);
+    fs::remove(f.base.string() + ".scx.tvk-new");
+    EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before);
+    EXPECT_TRUE(f.state.LeagueChanged);
+}
+
+TEST(LeagueLoadSave, ALeagueWithoutTeamsIsNotSaved) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    Snapshot before = TakeSnapshot(f.base.parent_path());
+    f.state.League.NumTeams = 0;
+    f.ui.ExpectMessage("without teams");
+    EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Refused);
+    f.ui.ExpectMessage("without teams");
+    EXPECT_EQ(SaveLeagueAs(f.state, f.ui), SaveResult::Refused);
+    EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before);
+}
+
+TEST(LeagueLoadSave, SaveAsWritesTheLeagueUnderTheChosenName) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    fs::create_directories(f.dir / "spring");
+    f.ui.ExpectSaveFile((f.dir / "spring/Spring.lge").string());
+    ASSERT_EQ(SaveLeagueAs(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(f.ui.Boxes().back().title, "Save League As");
+    EXPECT_EQ(f.state.LastLeague, f.dir / "spring/Spring");
+    EXPECT_EQ(f.state.LeagueName, "Spring");
+    EXPECT_EQ(f.state.View.Caption, (f.dir / "spring/Spring").string());
+    EXPECT_EQ(ReadFileBytes(f.dir / "spring/Spring.ros"), ReadFileBytes(Ext(f.base, "ros")));
+    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.base);
+}
+
+TEST(LeagueLoadSave, SaveAsCancelledOrNotOverwritingChangesNothing) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    testing::WriteMiniLeague(f.dir / "other/taken", MiniLeagueSpec{.teams = 6});
+    Snapshot before = TakeSnapshot(f.dir / "other");
+    f.ui.ExpectSaveFile("");
+    EXPECT_EQ(SaveLeagueAs(f.state, f.ui, "Save Rerated League as a New Name"),
+              SaveResult::Cancelled);
+    EXPECT_EQ(f.ui.Boxes().back().title, "Save Rerated League as a New Name");
+    f.ui.ExpectSaveFile((f.dir / "other/taken.lge").string());
+    f.ui.ExpectMessage("File Exists! Overwrite?", MsgResult::No);
+    EXPECT_EQ(SaveLeagueAs(f.state, f.ui), SaveResult::Cancelled);
+    EXPECT_EQ(f.state.LastLeague, f.base);
+    EXPECT_EQ(TakeSnapshot(f.dir / "other"), before);
+}
+
+TEST(LeagueLoadSave, ServicesRunInTheFullEditionAndCanEndTheProgram) {
+    struct Services : LoadServices {
+        int validations = 0;
+        bool convert = true;
+        bool ConvertSchedCheck(LeagueState&, platform::Ui&, const fs::path& scd,
+                               const fs::path&) override {
+            EXPECT_EQ(scd.extension(), ".scd");
+            return convert;
+        }
+        void ValidateLeague(LeagueState& state, platform::Ui&) override {
+            ++validations;
+            state.Menus.Enable("PlayGames");
+        }
+    };
+    Fixture f;
+    Services services;
+    ASSERT_EQ(LoadLg(f.state, f.ui, services, f.base), LoadResult::Loaded);
+    EXPECT_EQ(services.validations, 1);
+    EXPECT_TRUE(f.state.Menus.Enabled("PlayGames"));
+    services.convert = false;
+    EXPECT_EQ(LoadLg(f.state, f.ui, services, f.base), LoadResult::ExitProgram);
+    EXPECT_EQ(services.validations, 1);
+}
+
+// The editions other than the full one load and save only the team, roster, prospect, league and
+// farm files; the league's other files are neither deleted nor overwritten by their save.
+TEST(LeagueLoadSave, ManagerEditionsLoadAndSaveOnlyTheirFiles) {
+    Fixture f(MiniLeagueSpec{.inPlayoffs = true}, "Quillon Plus");
+    WriteFileBytes(f.state.SwapCoa, "stale coaches");
+    WriteFileBytes(f.state.SwapDft, "stale list");
+    MenuState menusBefore = f.state.Menus;
+    std::string priBefore = ReadFileBytes(Ext(f.base, "pri"));
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    EXPECT_EQ(ReadFileBytes(f.state.SwapCoa), "stale coaches");
+    EXPECT_FALSE(fs::exists(f.state.SwapDrs));
+    for (const std::string& name : menusBefore.Names())
+        EXPECT_EQ(f.state.Menus.Enabled(name), menusBefore.Enabled(name)) << name;
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(f.state.Teams[t].Priority, t);
+
+    f.state.Teams[1].Cash = 99;
+    Snapshot before = TakeSnapshot(f.base.parent_path());
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    Snapshot after = TakeSnapshot(f.base.parent_path());
+    for (const auto& [name, bytes] : before) {
+        EXPECT_EQ(after[name] == bytes, name != "mini.tms") << name;
+    }
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(ReadFileBytes(Ext(f.base, "pri")), priBefore);
+}
+
+TEST(LeagueLoadSave, MenusAfterAFullEditionLoadFollowTheSeasonFlags) {
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::int16_t value;
+        std::vector<std::pair<const char*, bool>> enabled;
+    };
+    const std::vector<Case> cases = {
+        {"regular season",
+         0,
+         0,
+         {{"Playoffs", false},
+          {"NewSeason", false},
+          {"EntryDraft", true},
+          {"ConEntryDraft", false},
+          {"align", true},
+          {"RevSched", true},
+          {"SaveAs", true}}},
+        {"season over", 222, -1, {{"Playoffs", true}, {"NewSeason", false}}},
+        {"season complete", 421, -1, {{"NewSeason", true}, {"Playoffs", false}}},
+        {"entry draft", 423, -1, {{"EntryDraft", false}, {"ConEntryDraft", true}}},
+        {"entry draft flag 1", 423, 1, {{"EntryDraft", true}, {"ConEntryDraft", true}}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        if (c.offset) {
+            f.SetLeagueByte(c.offset, static_cast<std::uint8_t>(c.value & 0xFF));
+            f.SetLeagueByte(c.offset + 1, static_cast<std::uint8_t>((c.value >> 8) & 0xFF));
+        }
+        ASSERT_EQ(f.Load(), LoadResult::Loaded) << c.what;
+        for (const auto& [item, enabled] : c.enabled)
+            EXPECT_EQ(f.state.Menus.Enabled(item), enabled) << c.what << ": " << item;
+    }
+    Fixture f;
+    f.SetLeagueByte(421, 0xFF);
+    f.SetLeagueByte(422, 0xFF);
+    f.SetLeagueByte(423, 0xFF);
+    f.SetLeagueByte(424, 0xFF);
+    f.SetLeagueByte(417, 0xFF);
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    EXPECT_TRUE(f.state.Menus.Visible("ReRatePlayers"));
+    EXPECT_EQ(f.state.Menus.Caption("EntryDraft"), "Re-Start Entry Draft");
+    EXPECT_EQ(f.state.Menus.Caption("ExpansionDraft"), "Continue Expansion Draft");
+    EXPECT_TRUE(f.state.Menus.Enabled("ExpansionDraft"));
+    EXPECT_FALSE(f.state.Menus.Visible("ExpansionDraft"));
+}
+
+TEST(TeamTransfer, LoadteamClearsEmptyPlacesAndReadsConditionZeroAsHundred) {
+    TempDir dir;
+    LeagueState state = testing::MiniState(dir / "app");
+    PlayerRec empty = testing::MiniPlayer("x", 2, 7);
+    empty.Name[0] = '\0';
+    PlayerRec tired = testing::MiniPlayer("Tired One", 1, 8);
+    tired.Condition = 0;
+    testing::WriteRoster(state.SwapRos, 3, {empty, tired});
+    loadteam(state, 3, 1);
+    const RosterSlot& slot = state.RosterBuffer[1];
+    PlayerRec cleared;
+    cleared.Condition = 100;
+    EXPECT_EQ(Encode(slot[0]), Encode(cleared));
+    EXPECT_EQ(slot[1].Condition, 100);
+    EXPECT_EQ(slot[2].Condition, 100);
+    EXPECT_EQ(slot[1].Number, 8);
+}
+
+TEST(TeamTransfer, SaveTeamWritesTheTeamsRecordsOnly) {
+    TempDir dir;
+    LeagueState state = testing::MiniState(dir / "app");
+    state.RosterBuffer[0][49] = testing::MiniPlayer("Last Place", 4, 30);
+    state.RosterBuffer[0][50] = testing::MiniPlayer("Spare Place", 4, 31);
+    state.Teams[2].Name = "Gamma     ";
+    state.Prospects[0].Name[5] = std::string(22, 'p');
+    ASSERT_TRUE(SaveTeam(state, 2, 0));
+    EXPECT_EQ(fs::file_size(state.SwapRos), 150u * 86);
+    EXPECT_EQ(RecordFile(state.SwapRos, 86).Read<PlayerRec>(150).Number, 30);
+    EXPECT_EQ(fs::file_size(state.SwapTms), 3u * 254);
+    EXPECT_EQ(RecordFile(state.SwapPct, 2700).Read<ProspectRec>(3).Name[5], std::string(22, 'p'));
+    EXPECT_FALSE(SaveTeam(state, 50, 0));
+    EXPECT_FALSE(SaveTeam(state, 0, 2));
+}
+
+}  // namespace
+}  // namespace tvk::core

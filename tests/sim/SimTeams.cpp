@@ -1,0 +1,95 @@
+// Small in-memory teams for engine tests.
+#include "SimTeams.h"
+
+#include <algorithm>
+#include <random>
+
+namespace tvk::sim::test {
+
+core::PlayerRec MakePlayer(const std::string& name, int position, int rating) {
+    core::PlayerRec p;
+    p.Name = name;
+    p.Position = static_cast<std::uint8_t>(position);
+    p.Status = 200;
+    p.Condition = 100;
+    p.Age = 25;
+    SetAllRatings(p, rating);
+    return p;
+}
+
+void SetAllRatings(core::PlayerRec& p, int value) {
+    const auto v = static_cast<std::uint8_t>(value);
+    for (std::uint8_t* r : {&p.Intensity, &p.Speed, &p.Strength, &p.Endurance, &p.Durability,
+                            &p.Discipline, &p.Skating, &p.Passing, &p.PuckControl, &p.Defence,
+                            &p.Scoring, &p.Experience, &p.Leadership})
+        *r = v;
+}
+
+void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& tag, int rating,
+              std::uint32_t seed) {
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> spread(-15, 15);
+    team.Name = tag + " Club";
+    team.Abbrev = tag.substr(0, 3);
+    roster = {};
+    auto add = [&](int place, int position) {
+        const std::string number = (place < 10 ? "0" : "") + std::to_string(place);
+        core::PlayerRec p = MakePlayer("Al " + tag + number, position, rating);
+        for (std::uint8_t* r : {&p.Intensity, &p.Speed, &p.Strength, &p.Endurance, &p.Durability,
+                                &p.Discipline, &p.Skating, &p.Passing, &p.PuckControl, &p.Defence,
+                                &p.Scoring, &p.Experience, &p.Leadership})
+            *r = static_cast<std::uint8_t>(std::clamp(rating + spread(gen), 25, 99));
+        roster[place] = p;
+    };
+    add(kGoalie1, kGoalie);
+    add(kGoalie2, kGoalie);
+    for (int i = 0; i < 4; ++i) {
+        add(kFirstCentre + i, kCentre);
+        add(kFirstLeftWing + i, kLeftWing);
+        add(kFirstRightWing + i, kRightWing);
+    }
+    for (int i = 0; i < 6; ++i) add(kFirstDefence + i, kDefenceman);
+    add(kExtraSkater, kCentre);
+
+    for (auto& unit : team.Lines) unit.fill(kNobody);
+    auto d = [](int i) { return static_cast<std::uint8_t>(kFirstDefence + i); };
+    auto c = [](int i) { return static_cast<std::uint8_t>(kFirstCentre + i); };
+    auto lw = [](int i) { return static_cast<std::uint8_t>(kFirstLeftWing + i); };
+    auto rw = [](int i) { return static_cast<std::uint8_t>(kFirstRightWing + i); };
+    for (int u = 0; u < 4; ++u)
+        team.Lines[u] = {c(u), lw(u), rw(u), d(2 * (u % 3)), d(2 * (u % 3) + 1)};
+    team.Lines[4] = {c(0), lw(0), rw(0), d(0), d(1)};
+    team.Lines[5] = {c(1), lw(1), rw(1), d(2), d(3)};
+    team.Lines[6] = {c(0), lw(0), d(0), d(1), kNobody};
+    team.Lines[7] = {c(1), rw(1), d(2), d(3), kNobody};
+    team.Lines[8] = {c(2), lw(2), d(0), d(1), kNobody};
+    team.Lines[9] = {c(3), rw(3), d(4), d(5), kNobody};
+    team.Lines[10] = {c(2), d(2), d(3), kNobody, kNobody};
+    team.Lines[11] = {c(3), d(4), d(5), kNobody, kNobody};
+    team.Lines[12] = {kGoalie1, kExtraSkater, c(0), lw(0), rw(0)};
+    team.LinesValid = core::kTrue16;
+}
+
+TwoTeams::TwoTeams() {
+    League.NumTeams = 2;
+    League.InjuriesOn = core::kTrue16;
+    League.ShootoutOn = 1;
+    League.ShotsLevel = 5;
+    League.GoalsLevel = 5;
+    League.PenaltyLevel = 5;
+    League.InjuryLevel = 5;
+    League.FinanceLevel = 5;
+    FillTeam(Teams[0], Roster[0], "VIS", 65, 11);
+    FillTeam(Teams[1], Roster[1], "HOM", 65, 22);
+}
+
+GameSides TwoTeams::Sides() {
+    GameSides sides;
+    sides.League = &League;
+    sides.TeamIndex = {0, 1};
+    sides.Teams = {&Teams[0], &Teams[1]};
+    sides.Roster = {Roster[0].data(), Roster[1].data()};
+    return sides;
+}
+
+}  // namespace tvk::sim::test

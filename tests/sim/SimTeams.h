@@ -1,0 +1,72 @@
+// Small in-memory teams for engine tests: two full line-ups with made-up players.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/LeagueState.h"
+#include "sim/GameEngine.h"
+
+namespace tvk::sim::test {
+
+// Roster places of a test team.
+inline constexpr int kGoalie1 = 0, kGoalie2 = 1, kFirstCentre = 2, kFirstLeftWing = 6,
+                     kFirstRightWing = 10, kFirstDefence = 14, kExtraSkater = 20;
+
+core::PlayerRec MakePlayer(const std::string& name, int position, int rating);
+
+// A dressed team of 2 goalies, 4 centres, 4 left and 4 right wings, 6 defencemen and a spare
+// centre, with every line-block unit filled. Ratings are drawn around `rating` from `seed`.
+void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& tag, int rating,
+              std::uint32_t seed);
+
+// Every rating of a player set to one value.
+void SetAllRatings(core::PlayerRec& player, int value);
+
+// Two teams and the league options a game needs.
+struct TwoTeams {
+    TwoTeams();
+    core::LeagueRec League;
+    std::array<core::TeamRec, 2> Teams;
+    std::array<core::RosterSlot, 2> Roster;
+    GameSession Session;
+
+    GameSides Sides();
+};
+
+}  // namespace tvk::sim::test
+
+namespace tvk::sim::test {
+
+// Two test teams and an engine on them, set up for a game (the first units on the ice).
+struct Rig {
+    explicit Rig(std::uint64_t seed = 1) : seed_(seed) {}
+    TwoTeams t;
+    std::unique_ptr<GameEngine> e;
+    GameSides sides;
+
+    GameEngine& Setup() {
+        sides = t.Sides();
+        e = std::make_unique<GameEngine>(sides, t.Session, seed_);
+        e->SetupGame();
+        e->Period = 1;
+        e->Clock = 1;
+        return *e;
+    }
+    // Queues draws that make Rand(n) give k, in order.
+    void Draws(std::initializer_list<std::pair<int, double>> draws) {
+        std::vector<float> r;
+        for (const auto& [k, n] : draws) r.push_back(platform::Random::DrawFor(k, n));
+        e->Generator().Script(r);
+    }
+    void Raw(std::initializer_list<float> draws) { e->Generator().Script(draws); }
+
+private:
+    std::uint64_t seed_;
+};
+
+}  // namespace tvk::sim::test
