@@ -3,15 +3,12 @@
 
 #include "core/RecordFile.h"
 #include "core/TeamTransfer.h"
+#include "schedule/ScheduleFile.h"
 #include "season/GameTexts.h"
 #include "season/RestDay.h"
 #include "season/ResultsPage.h"
 
 namespace tvk::season {
-
-std::filesystem::path SchedulePath(const core::LeagueState& state) {
-    return state.AppDir / "swp.scx";
-}
 
 GameDayRunner::GameDayRunner(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
                              const platform::Clock& clock, GamePlayer& engine, SeasonHooks& hooks,
@@ -26,7 +23,7 @@ GameDayRunner::GameDayRunner(core::LeagueState& state, platform::Ui& ui, platfor
       view_(view) {}
 
 std::vector<core::ScheduleGameRec> GameDayRunner::ReadSchedule() const {
-    const core::RecordFile file(SchedulePath(state_), core::ScheduleGameRec::kLength);
+    const core::RecordFile file(schedule::SwapScxPath(state_), core::ScheduleGameRec::kLength);
     std::vector<core::ScheduleGameRec> schedule;
     file.ReadMany(1, file.RecordCount(), schedule);
     return schedule;
@@ -61,7 +58,7 @@ DayResult GameDayRunner::RunGameDay() {
     }
     ShowTodaysGames();
 
-    const core::RecordFile file(SchedulePath(state_), core::ScheduleGameRec::kLength);
+    const core::RecordFile file(schedule::SwapScxPath(state_), core::ScheduleGameRec::kLength);
     std::vector<core::ScheduleGameRec> schedule = ReadSchedule();
     ResultsPage page(state_, clock_.Now());
     const GameDay day = SelectGameDay(schedule, state_);
@@ -110,7 +107,7 @@ DayResult GameDayRunner::RunGameDay() {
         window_.SeasonEnded = true;
         if (state_.League.ExhibitionSchedule == 0) {
             state_.League.SeasonOver = core::kTrue16;
-            hooks_.EnablePlayoffs();
+            state_.Menus.Enable("Playoffs");
         }
     }
     if (state_.League.InPlayoffs != 0) hooks_.CheckPlayoffRound(window_);

@@ -2,7 +2,6 @@
 // shows the day on the game labels, writes the day's results page and gives the rest days.
 #pragma once
 
-#include <filesystem>
 #include <vector>
 
 #include "core/LeagueState.h"
@@ -54,9 +53,6 @@ private:
     GameWindowState& window_;
     GameWindowView& view_;
 };
-
-// The schedule's working copy in the program folder.
-std::filesystem::path SchedulePath(const core::LeagueState& state);
 
 // The next-game list of the results page looks at no more than this many records.
 inline constexpr std::size_t kNextDayRecords = 31;

@@ -5,6 +5,7 @@
 
 #include "core/LeagueSave.h"
 #include "platform/Text.h"
+#include "season/AutoFormat.h"
 
 namespace tvk::season {
 
@@ -17,11 +18,13 @@ constexpr int kMaxDays = 32767;  // the largest count the number box takes
 
 GameWindowCommands::GameWindowCommands(core::LeagueState& state, platform::Ui& ui,
                                        platform::Random& random, const platform::Clock& clock,
-                                       GamePlayer& engine, SeasonHooks& hooks, GameWindowView& view)
+                                       team::TeamState& team, GamePlayer& engine,
+                                       SeasonHooks& hooks, GameWindowView& view)
     : state_(state),
       ui_(ui),
+      clock_(clock),
+      team_(team),
       engine_(engine),
-      hooks_(hooks),
       view_(view),
       runner_(state, ui, random, clock, engine, hooks, window_, view) {}
 
@@ -103,7 +106,8 @@ void GameWindowCommands::RunDays(int dayCount, bool autoLines) {
             break;
         }
         runner_.ShowTodaysGames();
-        if (autoLines) hooks_.AutoFormat();
+        // A team that could not be saved has been named to the user; the run goes on.
+        if (autoLines) (void)AutoFormat(state_, team_, ui_, clock_);
     }
     window_.MultiDayRun = false;
 }

@@ -14,14 +14,15 @@
 #include "season/GameWindowState.h"
 #include "season/GameWindowView.h"
 #include "season/SeasonHooks.h"
+#include "team/TeamState.h"
 
 namespace tvk::season {
 
 class GameWindowCommands {
 public:
     GameWindowCommands(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
-                       const platform::Clock& clock, GamePlayer& engine, SeasonHooks& hooks,
-                       GameWindowView& view);
+                       const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
+                       SeasonHooks& hooks, GameWindowView& view);
 
     // The window opens: whether the season has ended, and the next day's games on the labels.
     void Load();
@@ -54,8 +55,9 @@ private:
 
     core::LeagueState& state_;
     platform::Ui& ui_;
+    const platform::Clock& clock_;
+    team::TeamState& team_;
     GamePlayer& engine_;
-    SeasonHooks& hooks_;
     GameWindowView& view_;
     GameWindowState window_;
     GameDayRunner runner_;

@@ -1,6 +1,6 @@
 // The work the game-day runner hands to other parts of the program after a game day: the playoff
-// round check, the waiver wire, the automatic page output, the Start Playoffs menu item and the
-// automatic rosters. app/ supplies the implementation; each does nothing until its part is built.
+// round check, the waiver wire and the automatic page output. app/ supplies the implementation;
+// each does nothing until its part is built.
 #pragma once
 
 #include "season/GameWindowState.h"
@@ -18,10 +18,6 @@ public:
     virtual void UpdateWaivers() {}
     // After a game day when automatic output is on: writes the league pages.
     virtual void AutoHTMLOutput() {}
-    // At the end of the regular schedule.
-    virtual void EnablePlayoffs() {}
-    // Between the days of a run when the commissioner asked for it: fresh rosters and lines.
-    virtual void AutoFormat() {}
 };
 
 }  // namespace tvk::season

@@ -94,13 +94,14 @@ TEST_F(GameDayRunnerTest, EndOfTheSchedule) {
         const char* hook;
     };
     const std::vector<Case> cases = {
-        {"regular schedule", false, false, true, true, "enable playoffs"},
+        {"regular schedule", false, false, true, true, "Start Playoffs"},
         {"exhibition schedule", true, false, true, false, ""},
         {"playoff round", false, true, false, false, "check round"},
     };
     for (const Case& c : cases) {
         log.clear();
         window = {};
+        league.state.Menus.Disable("Playoffs");
         league.state.League.SeasonOver = 0;
         league.state.League.ExhibitionSchedule = core::ToBool16(c.exhibition);
         league.state.League.InPlayoffs = core::ToBool16(c.playoffs);
@@ -108,7 +109,8 @@ TEST_F(GameDayRunnerTest, EndOfTheSchedule) {
         Runner().RunGameDay();
         EXPECT_EQ(window.SeasonEnded, c.seasonEnded) << c.what;
         EXPECT_EQ(league.state.League.SeasonOver != 0, c.seasonOver) << c.what;
-        EXPECT_EQ(Logged("enable playoffs"), c.hook == std::string("enable playoffs")) << c.what;
+        EXPECT_EQ(league.state.Menus.Enabled("Playoffs"), c.hook == std::string("Start Playoffs"))
+            << c.what;
         EXPECT_EQ(Logged("check round"), c.hook == std::string("check round")) << c.what;
         // Once the schedule is done the page lists no next day.
         const std::vector<std::string> page = Page();

@@ -24,6 +24,11 @@ protected:
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(log.begin(), log.end(), event));
     }
+    // The automatic roster runs so far: each names the last team, T3, twice in its progress.
+    int AutoFormatRuns() const {
+        const auto& labels = ui.ProgressLabels();
+        return static_cast<int>(std::count(labels.begin(), labels.end(), "T3")) / 2;
+    }
     void ExpectSeveralDaysQuestions(int days, MsgResult autoLines) {
         ui.ExpectMessage("Are you sure you want to run " + std::to_string(days) + " days of games?",
                          MsgResult::Yes);
@@ -42,7 +47,8 @@ protected:
     testing::ScriptedEngine engine{log};
     testing::LoggingHooks hooks{log};
     testing::RecordingView view;
-    GameWindowCommands commands{league.state, ui, random, clock, engine, hooks, view};
+    team::TeamState team;
+    GameWindowCommands commands{league.state, ui, random, clock, team, engine, hooks, view};
 };
 
 TEST_F(GameWindowCommandsTest, SeveralDaysAsksTwiceAndShowsItsProgress) {
@@ -66,7 +72,7 @@ TEST_F(GameWindowCommandsTest, SeveralDaysAsksTwiceAndShowsItsProgress) {
     EXPECT_EQ(progress, (std::vector<std::string>{"Game Day 1 of 2", "Game Day 2 of 2"}));
     EXPECT_FALSE(view.progressShown);
     EXPECT_FALSE(commands.Window().MultiDayRun);
-    EXPECT_EQ(Count("auto format"), 2);
+    EXPECT_EQ(AutoFormatRuns(), 2);
     EXPECT_TRUE(league.state.LeagueChanged);
     EXPECT_EQ(view.Visible(), (std::vector<std::string>{"5 T0 at T2", "6 T1 at T3"}));
 }
@@ -75,7 +81,7 @@ TEST_F(GameWindowCommandsTest, AnsweringNoToAutoLinesPlaysWithoutAutomaticRoster
     ExpectSeveralDaysQuestions(3, MsgResult::No);
     commands.SeveralGameDays("3");
     EXPECT_EQ(engine.calls.size(), 6u);
-    EXPECT_EQ(Count("auto format"), 0);
+    EXPECT_EQ(AutoFormatRuns(), 0);
 }
 
 TEST_F(GameWindowCommandsTest, DayCountThatIsNotAWholeNumberFromOneRunsNothing) {
@@ -104,7 +110,7 @@ TEST_F(GameWindowCommandsTest, KeyPressStopsTheRunAfterTheCurrentDay) {
     EXPECT_EQ(engine.calls.size(), 4u);  // the second day is played to its end
     EXPECT_EQ(league.Game(4).Played, core::kTrue16);
     EXPECT_EQ(league.Game(5).Played, 0);
-    EXPECT_EQ(Count("auto format"), 1);  // not after the day that was stopped
+    EXPECT_EQ(AutoFormatRuns(), 1);  // not after the day that was stopped
     EXPECT_FALSE(view.progressShown);
     EXPECT_FALSE(commands.Window().MultiDayRun);
 }
@@ -132,7 +138,7 @@ TEST_F(GameWindowCommandsTest, FullSeasonPlaysEveryDayWithAutomaticRosters) {
     EXPECT_EQ(engine.calls.size(), 8u);
     EXPECT_TRUE(commands.Window().SeasonEnded);
     // After every completed day, the last one included.
-    EXPECT_EQ(Count("auto format"), 4);
+    EXPECT_EQ(AutoFormatRuns(), 4);
     EXPECT_FALSE(commands.Window().MultiDayRun);
 }
 
@@ -230,6 +236,8 @@ TEST_F(GameWindowCommandsTest, ClosingAnUnnamedLeagueAsksForANameAndACancelKeeps
     EXPECT_TRUE(ui.AllAnswered());
     EXPECT_TRUE(league.state.LeagueChanged);
     EXPECT_TRUE(league.state.LastLeague.empty());
+    for (const auto& entry : std::filesystem::directory_iterator(league.dir.Path()))
+        EXPECT_NE(entry.path().extension(), ".lge") << entry.path();
 }
 
 }  // namespace

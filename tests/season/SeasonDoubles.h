@@ -13,6 +13,7 @@
 #include "core/LeagueState.h"
 #include "core/RecordFile.h"
 #include "core/ScheduleGameRec.h"
+#include "core/WorkingCopies.h"
 #include "season/GamePlayer.h"
 #include "season/GameWindowView.h"
 #include "season/SeasonHooks.h"
@@ -74,8 +75,6 @@ public:
     }
     void UpdateWaivers() override { log_.push_back("waivers"); }
     void AutoHTMLOutput() override { log_.push_back("pages"); }
-    void EnablePlayoffs() override { log_.push_back("enable playoffs"); }
-    void AutoFormat() override { log_.push_back("auto format"); }
 
 private:
     EventLog& log_;
@@ -120,6 +119,7 @@ class SmallLeague {
 public:
     explicit SmallLeague(int teams) {
         state.AppDir = dir.Path();
+        core::SetWorkingCopyPaths(state);
         state.LeagueName = "Metro";
         state.LastLeague = dir.Path() / "Metro";
         state.League.NumTeams = static_cast<std::uint8_t>(teams);

@@ -32,7 +32,8 @@ QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 }  // namespace
 
 Games::Games(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
-             const platform::Clock& clock, GamePlayer& engine, SeasonHooks& hooks, QWidget* parent)
+             const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
+             SeasonHooks& hooks, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
     setObjectName("Games");
@@ -42,7 +43,7 @@ Games::Games(core::LeagueState& state, platform::Ui& ui, platform::Random& rando
     dateLabel_->setText(QString::fromStdString(platform::DayDateText(clock.Now())));
     FillLists(state);
     commands_ =
-        std::make_unique<GameWindowCommands>(state, ui, random, clock, engine, hooks, *this);
+        std::make_unique<GameWindowCommands>(state, ui, random, clock, team, engine, hooks, *this);
     commands_->Load();
     adjustSize();
     setFixedSize(sizeHint());

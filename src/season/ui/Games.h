@@ -14,6 +14,7 @@
 #include "season/GameWindowCommands.h"
 #include "season/GameWindowView.h"
 #include "season/SeasonHooks.h"
+#include "team/TeamState.h"
 
 class QLabel;
 class QLineEdit;
@@ -27,8 +28,8 @@ public:
     // Builds the window and runs its load: date, team lists, the next day's games. The window
     // deletes itself when closed.
     Games(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
-          const platform::Clock& clock, GamePlayer& engine, SeasonHooks& hooks,
-          QWidget* parent = nullptr);
+          const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
+          SeasonHooks& hooks, QWidget* parent = nullptr);
     ~Games() override;
 
     GameWindowCommands& Commands() { return *commands_; }

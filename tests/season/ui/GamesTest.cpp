@@ -24,7 +24,7 @@ class GamesTest : public ::testing::Test {
 protected:
     GamesTest() {
         league.WriteSchedule({{0, 1}, {2, 3}, {1, 0}, {3, 2}, {0, 2}, {1, 3}});
-        window = new Games(league.state, ui, random, clock, engine, hooks);
+        window = new Games(league.state, ui, random, clock, team, engine, hooks);
         window->show();
     }
     ~GamesTest() override {
@@ -59,6 +59,7 @@ protected:
     platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
     testing::ScriptedEngine engine{log};
     testing::LoggingHooks hooks{log};
+    team::TeamState team;
     QPointer<Games> window;
 };
 
