@@ -18,6 +18,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/Random.h"
 #include "platform/ui/QtUi.h"
+#include "season/AutoFormat.h"
+#include "team/TeamState.h"
 
 namespace {
 
@@ -81,6 +83,9 @@ int main(int argc, char** argv) {
     tvk::schedule::AllotLog allotLog(folder);
     tvk::core::ui::Main window(state, ui, services,
                                {TVK_VERSION_MAJOR, TVK_VERSION_MINOR, TVK_VERSION_PATCH});
+    tvk::team::TeamState team;  // the team windows' and the automatic runs' working buffers
+    window.SetAction(
+        "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
     tvk::app::SetScheduleActions(window, state, ui, master, clock, allotLog);
