@@ -14,15 +14,17 @@ void SetScheduleActions(core::ui::Main& window, core::LeagueState& state, platfo
                         schedule::AllotLog& log) {
     // The maker is modeless: a second Make Schedule brings the open one to the front.
     auto open = std::make_shared<QPointer<schedule::Schedule>>();
-    window.SetAction("cmdSchedule", [&state, &ui, &master, &clock, &log, open](QWidget* parent) {
-        if (!*open) {
-            *open = new schedule::Schedule(schedule::MakerContext{state, ui, master, clock, log},
-                                           parent);
-        }
-        (*open)->show();
-        (*open)->raise();
-        (*open)->activateWindow();
-    });
+    auto services = std::make_shared<schedule::LeagueRunServices>(ui);
+    window.SetAction(
+        "cmdSchedule", [&state, &ui, &master, &clock, &log, open, services](QWidget* parent) {
+            if (!*open) {
+                *open = new schedule::Schedule(
+                    schedule::MakerContext{state, ui, master, clock, log, *services}, parent);
+            }
+            (*open)->show();
+            (*open)->raise();
+            (*open)->activateWindow();
+        });
     window.SetAction("RevSched", [&state](QWidget* parent) {
         schedule::RevSchedule review(state, parent);
         review.exec();

@@ -236,7 +236,7 @@ ConvertOutcome ConvertSchedCheck(core::LeagueState& state, platform::Ui& ui, con
         return ConvertOutcome::Continue;
     ConvertOutcome outcome = ConvertSchedSwitch(state, ui, scd, scx);
     if (outcome != ConvertOutcome::Continue) return outcome;
-    const fs::path& swap = state.SwapScx;
+    const fs::path swap = SwapScxPath(state);
     if (fs::exists(scx, ec)) {
         if (!CopyOver(scx, swap)) return ConvertOutcome::LoadError;
     } else {

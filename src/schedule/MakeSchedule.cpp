@@ -88,7 +88,7 @@ std::vector<core::ScheduleGameRec> ToRecords(const std::vector<PlacedGame>& game
 // ".scdold"). The working copy is replaced by a rename, so it is either the old or the new one.
 bool StoreSchedule(const core::LeagueState& state, const std::vector<PlacedGame>& games,
                    fs::path& failedPath) {
-    const fs::path& swap = state.SwapScx;
+    const fs::path swap = SwapScxPath(state);
     fs::path temp = swap;
     temp += ".new";
     std::error_code ec;
@@ -134,6 +134,17 @@ std::optional<int> ReadGamesPerTeam(const std::string& text) {
         if (value > 255) return std::nullopt;
     }
     return value;
+}
+
+// The schedule is stored by the time the league is reset; a team whose figures could not be
+// written back is told, not hidden.
+void LeagueRunServices::ResetLeague(core::LeagueState& state) {
+    if (!core::ResetLeague(state))
+        ui_.MessageBox(kResetFailed, "Make Schedule Error", MsgIcon::Critical, MsgButtons::OK);
+}
+
+void LeagueRunServices::EnablePlayGames(core::LeagueState& state) {
+    state.Menus.Enable("PlayGames");
 }
 
 RunResult MakeSchedule(const MakerContext& ctx, const MakerSettings& settings,
@@ -192,14 +203,11 @@ RunResult MakeSchedule(const MakerContext& ctx, const MakerSettings& settings,
     league.InPlayoffs = core::kFalse16;
     league.GamesPlayed = 0;
     league.SpareSeasonFlag = 0;
-    // The schedule is stored by now; a team whose figures could not be written back is told,
-    // not hidden.
-    if (!core::ResetLeague(state))
-        ui.MessageBox(kResetFailed, "Make Schedule Error", MsgIcon::Critical, MsgButtons::OK);
+    ctx.Services.ResetLeague(state);
     ui.MessageBox("Schedule is complete", {}, MsgIcon::None, MsgButtons::OK);
     league.ScheduleMade = core::kTrue16;
     state.LeagueChanged = true;
-    state.Menus.Enable("PlayGames");
+    ctx.Services.EnablePlayGames(state);
     ui.CloseProgress();
     return RunResult::Complete;
 }

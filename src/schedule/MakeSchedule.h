@@ -27,6 +27,28 @@ struct MakerSettings {
     int Variance = 0;              // GP/Day Variance
 };
 
+// What a complete run asks of the rest of the program.
+class ScheduleRunServices {
+public:
+    virtual ~ScheduleRunServices() = default;
+    // Zeroes the season figures of every team and player.
+    virtual void ResetLeague(core::LeagueState& state) = 0;
+    // Enables the main window's "Play &Games" item.
+    virtual void EnablePlayGames(core::LeagueState& state) = 0;
+};
+
+// The program's services: the core's league reset, whose failure to write a team back is
+// reported through `ui`, and the main window's menu state.
+class LeagueRunServices : public ScheduleRunServices {
+public:
+    explicit LeagueRunServices(platform::Ui& ui) : ui_(ui) {}
+    void ResetLeague(core::LeagueState& state) override;
+    void EnablePlayGames(core::LeagueState& state) override;
+
+private:
+    platform::Ui& ui_;
+};
+
 // Everything a run works with besides its settings.
 struct MakerContext {
     core::LeagueState& State;
@@ -34,6 +56,7 @@ struct MakerContext {
     platform::Random& Master;      // the program's generator: each run takes its seed from it
     const platform::Clock& Clock;  // dates the allotment log
     AllotLog& Log;                 // lives as long as the program
+    ScheduleRunServices& Services;
 };
 
 enum class RunResult {
@@ -49,9 +72,9 @@ enum class RunResult {
 // Reads the Total GP/Team box: a whole number 1 .. 255, else nullopt.
 std::optional<int> ReadGamesPerTeam(const std::string& text);
 
-// Makes a schedule from the settings into the working copy SwapScx; once it is stored, resets the
-// season figures of the league (ResetLeague) and enables "Play &Games". Every failure before that
-// is reported through `ui` and leaves the
+// Makes a schedule from the settings into the schedule working copy; once it is stored, resets the
+// season figures of the league and enables "Play &Games" through the services. Every failure is
+// reported through `ui` and leaves the
 // league fields, the schedule working copy and the legacy schedule file as they were; only the
 // allotment log and `tables` (the run's working tables) change. The same seed of the master
 // generator gives the same schedule.

@@ -4,9 +4,14 @@
 #include <array>
 #include <system_error>
 
+#include "core/LeagueState.h"
 #include "core/RecordFile.h"
 
 namespace tvk::schedule {
+
+std::filesystem::path SwapScxPath(const core::LeagueState& state) {
+    return state.SwapScx.empty() ? state.AppDir / "swp.scx" : state.SwapScx;
+}
 
 bool IsGame(const core::ScheduleGameRec& game) {
     return game.HomeTeam != game.AwayTeam;

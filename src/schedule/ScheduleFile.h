@@ -9,7 +9,15 @@
 
 #include "core/ScheduleGameRec.h"
 
+namespace tvk::core {
+struct LeagueState;
+}
+
 namespace tvk::schedule {
+
+// The schedule working copy (SwapScx; swp.scx in the program folder while the working copies'
+// paths are not set).
+std::filesystem::path SwapScxPath(const core::LeagueState& state);
 
 // A record whose home team is its visiting team (an all-zero record among them) is not a game.
 bool IsGame(const core::ScheduleGameRec& game);

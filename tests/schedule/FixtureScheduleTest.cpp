@@ -56,7 +56,8 @@ TEST(FixtureSchedule, LegacyScheduleConvertedAtLoadThenReplacedByANewOne) {
     AllotLog log(state->AppDir);
     ScheduleTables tables;
     ui.ExpectMessage("Schedule is complete");
-    const MakerContext ctx{*state, ui, master, clock, log};
+    LeagueRunServices runServices(ui);
+    const MakerContext ctx{*state, ui, master, clock, log, runServices};
     ASSERT_EQ(MakeSchedule(ctx, MakerSettings{{6, 2, 2}, "42", 3, 4}, tables), RunResult::Complete);
     EXPECT_EQ(ReadScheduleFile(state->SwapScx).size(), 336u);
     EXPECT_EQ(state->League.TotalGames, 336);

@@ -30,6 +30,7 @@ struct Maker {
     platform::Random master;
     platform::FixedClock clock{platform::DateTime{2026, 3, 2, 10, 0, 0}};
     AllotLog log{dir.Path()};
+    LeagueRunServices services{ui};
     ScheduleTables tables;
 
     explicit Maker(const Sizes& sizes, std::uint64_t seed = 1, std::vector<int> numbers = {})
@@ -45,7 +46,7 @@ struct Maker {
         int n = state->League.NumTeams;
         MakerSettings settings{counts, gamesPerTeam, dayTarget < 0 ? n / 5 : dayTarget,
                                variance < 0 ? n / 4 : variance};
-        MakerContext ctx{*state, ui, master, clock, log};
+        MakerContext ctx{*state, ui, master, clock, log, services};
         return MakeSchedule(ctx, settings, tables);
     }
     fs::path Swap() const { return dir / "swp.scx"; }

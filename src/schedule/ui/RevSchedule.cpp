@@ -10,6 +10,7 @@
 
 #include "core/LeagueState.h"
 #include "platform/ui/QtUi.h"
+#include "schedule/ScheduleFile.h"
 
 namespace tvk::schedule {
 
@@ -25,7 +26,7 @@ std::vector<std::string> TeamNames(const core::LeagueState& state) {
 }  // namespace
 
 RevSchedule::RevSchedule(const core::LeagueState& state, QWidget* parent)
-    : QDialog(parent), review_(state.SwapScx, TeamNames(state)) {
+    : QDialog(parent), review_(SwapScxPath(state), TeamNames(state)) {
     setObjectName(QStringLiteral("RevSchedule"));
     setWindowTitle(QStringLiteral("Review Schedule"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -32,6 +32,7 @@ struct Window {
     platform::Random master{3};
     platform::FixedClock clock{platform::DateTime{2026, 3, 2, 10, 0, 0}};
     AllotLog log{dir.Path()};
+    LeagueRunServices services{ui};
     QPointer<Schedule> window;
 
     explicit Window(const Sizes& sizes) : state(testing::AlignedLeague(sizes)) {
@@ -39,7 +40,7 @@ struct Window {
         core::SetWorkingCopyPaths(*state);
     }
     Schedule* Open() {
-        window = new Schedule(MakerContext{*state, ui, master, clock, log});
+        window = new Schedule(MakerContext{*state, ui, master, clock, log, services});
         window->show();
         return window;
     }
