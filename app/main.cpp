@@ -3,18 +3,23 @@
 #include "core/ui/Main.h"
 
 #include <QApplication>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "AppContext.h"
 #include "AppServices.h"
+#include "MainActions.h"
 #include "core/LeagueState.h"
 #include "core/ProgramFolder.h"
 #include "core/ui/UserInput.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
+#include "platform/Random.h"
 #include "platform/ui/QtUi.h"
 
 namespace {
@@ -72,13 +77,18 @@ int main(int argc, char** argv) {
     tvk::core::LeagueState state;
     state.AppDir = folder;
     state.AppTitle = TVK_APP_TITLE;
+    state.ExeName =
+        QCoreApplication::applicationFilePath().section(QLatin1Char('/'), -1).toStdString();
     tvk::platform::SystemClock clock;
+    tvk::platform::Random random(static_cast<std::uint64_t>(std::time(nullptr)));
     tvk::core::ui::UserInputReports reports(ui);
     tvk::app::AppServices services(clock, reports);
     tvk::core::ui::Main window(state, ui, services,
                                {TVK_VERSION_MAJOR, TVK_VERSION_MINOR, TVK_VERSION_PATCH});
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
+    tvk::app::AppContext context{state, ui, clock, random, reports, services};
+    tvk::app::WireMainActions(window, context);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();
