@@ -21,6 +21,8 @@
 #include "platform/InstanceLock.h"
 #include "platform/Random.h"
 #include "platform/ui/QtUi.h"
+#include "season/AutoFormat.h"
+#include "team/TeamState.h"
 
 namespace {
 
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
     tvk::app::AppServices services(clock, reports);
     tvk::core::ui::Main window(state, ui, services,
                                {TVK_VERSION_MAJOR, TVK_VERSION_MINOR, TVK_VERSION_PATCH});
+    tvk::team::TeamState team;  // the team windows' and the automatic runs' working buffers
+    window.SetAction(
+        "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
     tvk::app::AppContext context{state, ui, clock, random, reports, services};

@@ -9,6 +9,7 @@
 #include "core/NameText.h"
 #include "core/Renumber.h"
 #include "core/TeamTransfer.h"
+#include "season/ValidateLeague.h"
 #include "team/AutoRoster.h"
 
 namespace tvk::season {
@@ -61,6 +62,12 @@ bool AutoFormat(core::LeagueState& state, team::TeamState& team, platform::Ui& u
     ui.MessageBox("The rosters and lines of these teams could not be saved:" + names, {},
                   platform::MsgIcon::Critical);
     return false;
+}
+
+bool AutoAll(core::LeagueState& state, team::TeamState& team, platform::Ui& ui,
+             const platform::Clock& clock, core::ReportViewer& reports) {
+    (void)ValidateLeague(state, ui, clock, reports);
+    return AutoFormat(state, team, ui, clock);
 }
 
 }  // namespace tvk::season

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/LeagueState.h"
+#include "core/ReportViewer.h"
 #include "platform/Clock.h"
 #include "platform/Ui.h"
 #include "team/TeamState.h"
@@ -18,5 +19,10 @@ bool MeetsPositionMinimums(const core::LeagueState& state);
 // the last team. False when a team could not be saved (the user is told which).
 [[nodiscard]] bool AutoFormat(core::LeagueState& state, team::TeamState& team, platform::Ui& ui,
                               const platform::Clock& clock);
+
+// The Auto All menu item: the league validation (its report shown through `reports`, Play Games
+// set), then AutoFormat. Returns AutoFormat's result.
+[[nodiscard]] bool AutoAll(core::LeagueState& state, team::TeamState& team, platform::Ui& ui,
+                           const platform::Clock& clock, core::ReportViewer& reports);
 
 }  // namespace tvk::season

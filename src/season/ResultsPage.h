@@ -20,7 +20,7 @@ std::filesystem::path ResultsPagePath(const core::LeagueState& state);
 std::string BoxScoreTarget(const core::LeagueState& state, int gameNumber);
 
 class ResultsPage {
-  public:
+public:
     // Starts the page with the header file's lines (or the default head) and the date line.
     ResultsPage(const core::LeagueState& state, const platform::DateTime& today);
 
@@ -37,7 +37,7 @@ class ResultsPage {
 
     const std::vector<std::string>& Lines() const { return lines_; }
 
-  private:
+private:
     void AddFileOr(const std::filesystem::path& file, const std::string& fallback);
 
     const core::LeagueState& state_;

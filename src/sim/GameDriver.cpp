@@ -1,7 +1,6 @@
 // The game driver: periods of five-second ticks, overtime and shootout, the clock tick with its
 // timers, fatigue and line changes, the end of a period, the whistle and the event time.
 #include <cmath>
-#include <cstdio>
 
 #include "sim/GameEngine.h"
 
@@ -101,31 +100,45 @@ void GameEngine::ClockTick() {
         GameTeamRec& g = GameTeam[side];
         g.TimeOnIce[g.GoalieOnIce] += 5;
         g.BoxCount = 0;
-        const double aggression = GameTeam[other].LineAggression;
+        // Timers first: a player whose time runs out this tick tires or rests as his new state
+        // says, as he would if each place were handled whole in turn.
+        if (timersRunning_[side]) CountDownTimers(side);
+        // (A / 4 + 13 - E) / 12 with the opponent's aggression A, summed in that order.
+        const double drainBase = GameTeam[other].LineAggression / 4.0 + 13;
+        const auto& cap = conditionCap_[side];
+        const auto& recovery = benchRecovery_[side];
         for (const std::uint8_t p : Dressed[side]) {
-            if (g.BoxTicks[p] != 0) {
-                if (--g.BoxTicks[p] != 0)
-                    ++g.BoxCount;
-                else
-                    ReturnFromBox(side, p);
-            }
-            if (g.MisconductTicks[p] != 0) {
-                if (--g.MisconductTicks[p] == 0 && g.PlayerState[p] < kInjured)
-                    g.PlayerState[p] = kBench;
-            }
-            const double endurance = g.Rating[p][kEndurance];
-            if (g.PlayerState[p] == kOnIce) {
+            const int state = g.PlayerState[p];
+            if (state == kOnIce) {
                 g.Condition[p] =
-                    static_cast<float>(g.Condition[p] - (aggression / 4 + 13 - endurance) / 12);
+                    static_cast<float>(g.Condition[p] - (drainBase - g.Rating[p][kEndurance]) / 12);
                 g.TimeOnIce[p] += 5;
-            } else if (g.PlayerState[p] == kBench) {
-                g.Condition[p] = static_cast<float>(g.Condition[p] + endurance / 8);
-                const float before = Player(side, p).Condition;
-                if (g.Condition[p] > before) g.Condition[p] = before;
+            } else if (state == kBench && g.Condition[p] < cap[p]) {
+                g.Condition[p] = static_cast<float>(g.Condition[p] + recovery[p]);
+                if (g.Condition[p] > cap[p]) g.Condition[p] = cap[p];
             }
         }
         if (AvgLineCondition(side) < 90 && InDefZone(side) != 1) ChangeLine(side, other);
     }
+}
+
+void GameEngine::CountDownTimers(int side) {
+    GameTeamRec& g = GameTeam[side];
+    bool running = false;
+    for (const std::uint8_t p : Dressed[side]) {
+        if (g.BoxTicks[p] != 0) {
+            if (--g.BoxTicks[p] != 0)
+                ++g.BoxCount;
+            else
+                ReturnFromBox(side, p);
+        }
+        if (g.MisconductTicks[p] != 0) {
+            if (--g.MisconductTicks[p] == 0 && g.PlayerState[p] < kInjured)
+                g.PlayerState[p] = kBench;
+        }
+        running = running || g.BoxTicks[p] != 0 || g.MisconductTicks[p] != 0;
+    }
+    timersRunning_[side] = running;
 }
 
 void GameEngine::EndOfPeriod() {
@@ -133,8 +146,7 @@ void GameEngine::EndOfPeriod() {
         GameTeamRec& g = GameTeam[side];
         for (const std::uint8_t p : Dressed[side]) {
             g.Condition[p] += 5;
-            const float before = Player(side, p).Condition;
-            if (g.Condition[p] > before) g.Condition[p] = before;
+            if (g.Condition[p] > conditionCap_[side][p]) g.Condition[p] = conditionCap_[side][p];
         }
     }
     bool scored = false;
@@ -173,9 +185,9 @@ std::string GameEngine::EventTimeText() {
     }
     if (Clock >= 1200) s = 0;
     if (m >= 20) m = 20;
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d", m, s);
-    return text;
+    const char text[] = {static_cast<char>('0' + m / 10), static_cast<char>('0' + m % 10), ':',
+                         static_cast<char>('0' + s / 10), static_cast<char>('0' + s % 10)};
+    return std::string(text, sizeof text);
 }
 
 std::string GameEngine::PeriodName() const {

@@ -42,7 +42,14 @@ public:
     void CachePowers(bool on) { cachePowers_ = on; }
 
     // ---- Random draws
-    int Rand(double n) { return rng_.Rand(n); }
+    // Int(n x r) + 1 for a fresh draw r, as platform::Random::Rand computes it; kept here so that
+    // the per-tick draws need no call into the maths library.
+    int Rand(double n) {
+        const double x = n * static_cast<double>(rng_.Next());
+        int whole = static_cast<int>(x);
+        if (whole > x) --whole;
+        return whole + 1;
+    }
     float Rnd() { return rng_.Next(); }
     platform::Random& Generator() { return rng_; }
 
@@ -110,6 +117,7 @@ public:
                             bool opponentInjured, bool fight);
     void ReturnFromBox(int side, std::uint8_t place);
     void ReleaseOnPPGoal(int side);
+    void TimersStarted(int side) { timersRunning_[side] = true; }
 
     void BookPenalty(int side, const PenaltySide& e, bool opponentInjured, bool fight);
 
@@ -127,7 +135,7 @@ public:
     // ---- Helpers over the sides
     core::PlayerRec& Player(int side, int place) { return sides_.Roster[side][place]; }
     const core::PlayerRec& Player(int side, int place) const { return sides_.Roster[side][place]; }
-    int Position(int side, int place) const { return sides_.Roster[side][place].Position; }
+    int Position(int side, int place) const { return position_[side][place]; }
     const core::LeagueRec& League() const { return *sides_.League; }
     core::TeamRec& Team(int side) { return *sides_.Teams[side]; }
     const GameSides& Sides() const { return sides_; }
@@ -171,6 +179,8 @@ public:
 
 private:
     void ResetGameState();
+    void FixPlaceFigures(int side);
+    void CountDownTimers(int side);
     void ScoreGoal(std::uint8_t shooter, std::uint8_t goalie, std::uint8_t first, int assistDraw);
     std::string GoalLine(std::uint8_t shooter, std::uint8_t first, std::uint8_t second,
                          int assistDraw, int md);
@@ -186,6 +196,14 @@ private:
     platform::Random rng_;
     bool cachePowers_ = true;
     std::array<std::array<PlaceTerms, kPlaces>, 2> terms_{};
+    std::array<std::array<bool, kPlaces>, 2> termsValid_{};
+    // Fixed for the game, kept close at hand for the per-tick loops: each place's position, its
+    // condition before the game (the cap of recovery) and its recovery per tick on the bench.
+    std::array<std::array<std::uint8_t, kPlaces>, 2> position_{};
+    std::array<std::array<float, kPlaces>, 2> conditionCap_{};
+    std::array<std::array<double, kPlaces>, 2> benchRecovery_{};
+    // Whether any penalty timer of the side may be running (set whenever one is given).
+    std::array<bool, 2> timersRunning_{};
     PlaceTerms scratch_{};
 };
 

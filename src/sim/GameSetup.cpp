@@ -35,7 +35,7 @@ GameEngine::GameEngine(const GameSides& sides, GameSession& session, std::uint64
 void GameEngine::ResetGameState() {
     for (auto& side : GameTeam) {
         side = GameTeamRec{};
-        side.GoalScorer.assign(30, 0);
+        side.GoalScorer.assign(30, kNobody);
     }
     ScoringSummary.clear();
     GameNotes.clear();
@@ -78,6 +78,7 @@ std::uint8_t GameEngine::StartingGoalie(int side) const {
 }
 
 void GameEngine::PrepareSide(int side) {
+    for (int p = 0; p < kPlaces; ++p) position_[side][p] = Player(side, p).Position;
     GameTeamRec& g = GameTeam[side];
     const core::TeamRec& team = Team(side);
     const bool coachPlays = League().CoachAffectsPlay != 0 && sides_.Coach[side].has_value();
@@ -144,21 +145,35 @@ void GameEngine::PrepareSide(int side) {
             g.Lines[u][s] = p < kPlaces ? p : kNobody;
         }
 
-    for (int p = 0; p < kPlaces; ++p) RefreshTerms(side, p);
+    for (int p = 0; p < kPlaces; ++p) RefreshTerms(side, p);  // computed when first needed
+    FixPlaceFigures(side);
 
     PutLineOnIce(side, 0);
     if (session_.MultiDayRun && Rand(5) == 1) ChangeGoalie(side);
     g.GoalieOfRecord = g.GoalieOnIce;
 }
 
+void GameEngine::FixPlaceFigures(int side) {
+    for (int p = 0; p < kPlaces; ++p) {
+        conditionCap_[side][p] = Player(side, p).Condition;
+        benchRecovery_[side][p] = GameTeam[side].Rating[p][kEndurance] / 8.0;
+    }
+}
+
 const PlaceTerms& GameEngine::Terms(int side, int place) {
-    if (cachePowers_) return terms_[side][place];
-    scratch_ = ComputePlaceTerms(GameTeam[side].Rating[place]);
-    return scratch_;
+    if (!cachePowers_) {
+        scratch_ = ComputePlaceTerms(GameTeam[side].Rating[place]);
+        return scratch_;
+    }
+    if (!termsValid_[side][place]) {
+        terms_[side][place] = ComputePlaceTerms(GameTeam[side].Rating[place]);
+        termsValid_[side][place] = true;
+    }
+    return terms_[side][place];
 }
 
 void GameEngine::RefreshTerms(int side, int place) {
-    if (cachePowers_) terms_[side][place] = ComputePlaceTerms(GameTeam[side].Rating[place]);
+    termsValid_[side][place] = false;
 }
 
 }  // namespace tvk::sim

@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Random.h"
 
 namespace tvk::sim {
+
+class GameEngine;
 
 inline constexpr int kPlaces = 50;   // roster places 0..49 of one side
 inline constexpr int kRatings = 14;  // thirteen ratings and the spare rating
@@ -149,7 +152,10 @@ struct GameResult {
 
 // The game window's state that lives from game to game.
 struct GameSession {
-    explicit GameSession(std::uint64_t seed = 0) : Master(seed) {}
+    explicit GameSession(std::uint64_t seed = 0);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
     bool MultiDayRun = false;
     bool ExhibitionGame = false;
@@ -162,6 +168,11 @@ struct GameSession {
     // Seeded once per run; every game draws its own seed from it, so games started within one
     // tick of the clock still differ.
     platform::Random Master;
+    // The last game played, kept until the next one: its box score is written from it.
+    std::unique_ptr<GameEngine> LastGame;
+    // Files a game could not write, kept for one report (at once, or at the end of a multi-day
+    // run).
+    std::vector<std::string> FailedFiles;
 };
 
 }  // namespace tvk::sim

@@ -105,6 +105,7 @@ void GameEngine::BookPenalty(int side, const PenaltySide& e, bool opponentInjure
         g.MisconductTicks[p] = e.ExtraMinutes * 12;
         g.BoxKind[p] = static_cast<std::uint8_t>(e.Kind);
     }
+    TimersStarted(side);
     g.TeamPIM += minutes;
     if (p == g.GoalieOnIce && e.Ejected) ChangeGoalie(side);
 }

@@ -119,7 +119,7 @@ void GameEngine::ScoreGoal(std::uint8_t shooter, std::uint8_t goalie, std::uint8
     ++defence.GoalsAgainst[goalie];
     AddToInt16(Player(D, goalie).PIM, 1);
     if (attack.GoalScorer.size() <= static_cast<std::size_t>(attack.Score))
-        attack.GoalScorer.resize(attack.Score + 1, 0);
+        attack.GoalScorer.resize(attack.Score + 1, kNobody);
     attack.GoalScorer[attack.Score] = shooter;
 
     if (defence.GoalsAgainst[goalie] > 4 && !GoalieChanged[D] && !Overtime) {

@@ -11,6 +11,7 @@
 #include "core/NameText.h"
 #include "core/Ratings.h"
 #include "core/RecordFile.h"
+#include "core/ScheduleGameRec.h"
 #include "support/LeagueChecks.h"
 #include "support/TempDir.h"
 
@@ -141,7 +142,23 @@ TEST(ShippedData, DemoLeagueIsACompleteLeagueOfSixteenTeamsInFourDivisions) {
     EXPECT_EQ(league[0].NumTeams, 15);  // stored as the count minus one
     EXPECT_EQ(league[0].Conferences[0].NumDivs, 2);
     EXPECT_EQ(league[0].Conferences[1].NumDivs, 2);
-    EXPECT_EQ(league[0].ScheduleMade, core::kFalse16);
+    // Scheduled by the schedule maker: every team its 42 games, half of them at home.
+    EXPECT_EQ(league[0].ScheduleMade, core::kTrue16);
+    auto games = ReadWhole<core::ScheduleGameRec>(datagen::LeagueFile(base, "scx"));
+    EXPECT_EQ(league[0].TotalGames, 16 * 42 / 2);
+    ASSERT_EQ(games.size(), 16u * 42 / 2);
+    std::array<int, 16> played{}, home{};
+    for (const auto& game : games) {
+        ASSERT_TRUE(game.HomeTeam < 16 && game.AwayTeam < 16 && game.HomeTeam != game.AwayTeam);
+        EXPECT_EQ(game.Played, 0);
+        ++played[game.HomeTeam];
+        ++played[game.AwayTeam];
+        ++home[game.HomeTeam];
+    }
+    for (int t = 0; t < 16; ++t) {
+        EXPECT_EQ(played[t], 42) << "team " << t;
+        EXPECT_EQ(home[t], 21) << "team " << t;
+    }
     EXPECT_TRUE(ReadFileBytes(datagen::LeagueFile(base, "coa")).size() ==
                 fs::file_size(kData / "default.coa"));
 }

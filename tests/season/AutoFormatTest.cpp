@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "season/AutoFormat.h"
+#include "season/ValidateLeague.h"
 #include "support/FixtureLeague.h"
 #include "support/MiniLeague.h"
 #include "support/TempDir.h"
@@ -44,8 +45,17 @@ struct Loaded {
     }
 };
 
-TEST(AutoFormat, SetsEveryTeamThatMeetsTheMinimumsAndLeavesTheOthers) {
-    Loaded f;
+struct RecordedReports : core::ReportViewer {
+    std::vector<std::string> captions, texts;
+    void ShowReport(const std::string& caption, const std::string&,
+                    const std::string& text) override {
+        captions.push_back(caption);
+        texts.push_back(text);
+    }
+};
+
+// Team 2 without a goalie: one moves to defence, the others leave.
+void TakeTheGoaliesOfTeamTwo(Loaded& f) {
     f.Edit(2, [&] {
         bool movedOne = false;
         for (std::size_t i = 0; i < 50; ++i) {
@@ -58,6 +68,11 @@ TEST(AutoFormat, SetsEveryTeamThatMeetsTheMinimumsAndLeavesTheOthers) {
             }
         }
     });
+}
+
+TEST(AutoFormat, SetsEveryTeamThatMeetsTheMinimumsAndLeavesTheOthers) {
+    Loaded f;
+    TakeTheGoaliesOfTeamTwo(f);
     f.Edit(5, [&] {
         int hurt = 0;
         for (std::size_t i = 0; i < 50 && hurt < 3; ++i)
@@ -96,6 +111,24 @@ TEST(AutoFormat, SetsEveryTeamThatMeetsTheMinimumsAndLeavesTheOthers) {
         }
         EXPECT_EQ(dressed, 20);
     }
+}
+
+TEST(AutoAll, ValidatesThenConfiguresTheValidTeams) {
+    Loaded f;
+    TakeTheGoaliesOfTeamTwo(f);
+    RecordedReports reports;
+    f.state.Menus.Enable("PlayGames", true);
+
+    ASSERT_TRUE(AutoAll(f.state, f.work, f.ui, f.clock, reports));
+
+    ASSERT_EQ(reports.captions, std::vector<std::string>{"Invalid Rosters Detected"});
+    EXPECT_NE(reports.texts[0].find("- only 0 of 2 required Goaltenders available"),
+              std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(f.state.AppDir / kInvalidRostersFile));
+    EXPECT_FALSE(f.state.Menus.Enabled("PlayGames"));
+    EXPECT_EQ(f.state.Teams[2].LinesValid, core::kFalse16);
+    for (std::uint8_t t : {0, 1, 3, 7}) EXPECT_EQ(f.state.Teams[t].LinesValid, core::kTrue16);
+    EXPECT_EQ(f.state.CurrentTeam, 7);
 }
 
 TEST(AutoFormat, TheMinimumsCountEveryFilledPlace) {

@@ -14,7 +14,7 @@ namespace {
 const platform::DateTime kSunday{2026, 12, 13, 19, 30, 0};
 
 class ResultsPageTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         state.AppDir = dir.Path();
         state.LeagueName = "Metro";

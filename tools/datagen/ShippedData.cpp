@@ -6,6 +6,7 @@
 #include "CoachGen.h"
 #include "InjuryTable.h"
 #include "PlayerGen.h"
+#include "SeasonSchedule.h"
 #include "UniqueNames.h"
 #include "WriteRecords.h"
 
@@ -27,9 +28,8 @@ ShippedData MakeShippedData() {
     demo.DivisionsPerConference = 2;
     demo.Seed = kDemoSeed;
     data.Demo = BuildLeague(demo, data.Database, data.Coaches);
-    // The demo league's season schedule belongs here: once the schedule maker exists, make the
-    // schedule of data.Demo with it, set League.ScheduleMade and League.TotalGames, and have
-    // WriteShippedData write it as demo.scx. Until then the demo league ships without one.
+    // Scheduled, so that a new user can play games at once.
+    data.DemoSchedule = MakeSeasonSchedule(data.Demo, kDemoScheduleSeed);
     return data;
 }
 
@@ -43,7 +43,9 @@ bool WriteShippedData(const ShippedData& data, const fs::path& dataDir, std::str
     return WriteRecords(dataDir / "default.drs", data.Database, error) &&
            WriteRecords(dataDir / "default.coa", data.Coaches, error) &&
            WriteRecords(dataDir / "inj.dtf", data.InjuryTypes, error) &&
-           WriteLeagueFiles(data.Demo, dataDir / kDemoFolder / kDemoBaseName, error);
+           WriteLeagueFiles(data.Demo, dataDir / kDemoFolder / kDemoBaseName, error) &&
+           WriteRecords(LeagueFile(dataDir / kDemoFolder / kDemoBaseName, "scx"), data.DemoSchedule,
+                        error);
 }
 
 }  // namespace tvk::datagen

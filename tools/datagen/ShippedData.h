@@ -10,6 +10,7 @@
 #include "core/CoachRec.h"
 #include "core/InjuryTypeRec.h"
 #include "core/PlayerDBRec.h"
+#include "core/ScheduleGameRec.h"
 
 namespace tvk::datagen {
 
@@ -19,15 +20,17 @@ inline constexpr std::uint64_t kDemoSeed = 3003;
 inline constexpr std::size_t kDatabasePlayers = 1000;
 inline constexpr std::size_t kTemplateCoaches = 80;
 
-// The demo league: data/demo/demo.<ext>, 16 teams in two conferences of two divisions.
+// The demo league: data/demo/demo.<ext>, 16 teams in two conferences of two divisions, with a
+// season schedule.
 inline constexpr char kDemoFolder[] = "demo";
 inline constexpr char kDemoBaseName[] = "demo";
 
 struct ShippedData {
-    std::vector<core::PlayerDBRec> Database;       // default.drs
-    std::vector<core::CoachRec> Coaches;           // default.coa
-    std::vector<core::InjuryTypeRec> InjuryTypes;  // inj.dtf
-    GeneratedLeague Demo;                          // demo/demo.*
+    std::vector<core::PlayerDBRec> Database;          // default.drs
+    std::vector<core::CoachRec> Coaches;              // default.coa
+    std::vector<core::InjuryTypeRec> InjuryTypes;     // inj.dtf
+    GeneratedLeague Demo;                             // demo/demo.*
+    std::vector<core::ScheduleGameRec> DemoSchedule;  // demo/demo.scx
 };
 
 // Everything the data folder holds, made from the fixed seeds above.

@@ -12,7 +12,8 @@
 //   DATA_DIR/inj.dtf       the injury table: 31-byte records (name, class) for classes 1 to 6
 //   DATA_DIR/demo/demo.*   the demo league "Demo League", base name demo: 16 teams in two
 //                          conferences of two divisions, with the files .lge .tms .frm .ros .pct
-//                          .dpk .pri .drs .coa (no schedule yet, so no .scx)
+//                          .dpk .pri .drs .coa and its season schedule .scx, made by the
+//                          schedule maker
 //
 // The option template default.lge is not shipped: start-up writes it when it is missing. The
 // program copies these files into a new program folder at its first start; the demo league's

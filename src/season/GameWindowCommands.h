@@ -1,0 +1,66 @@
+// What the game window's buttons do, as logic: one game day, several days, the full season, an
+// exhibition game, a rest day for every team, and the save when the window closes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/LeagueState.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Ui.h"
+#include "season/GameDayRunner.h"
+#include "season/GamePlayer.h"
+#include "season/GameWindowState.h"
+#include "season/GameWindowView.h"
+#include "season/SeasonHooks.h"
+#include "team/TeamState.h"
+
+namespace tvk::season {
+
+class GameWindowCommands {
+public:
+    GameWindowCommands(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
+                       const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
+                       SeasonHooks& hooks, GameWindowView& view);
+
+    // The window opens: whether the season has ended, and the next day's games on the labels.
+    void Load();
+
+    // MultipleGames: one game day.
+    void OneGameDay();
+    // BulkGameButton: `dayCountText` game days, after the two questions. Text that is not a
+    // whole number from 1 to 32767 runs nothing.
+    void SeveralGameDays(const std::string& dayCountText);
+    // Command5: the rest of the schedule, after the two questions.
+    void FullSeason();
+    // cmdExhibition: `visitor` at `home`, recorded nowhere but in its own box score. A team
+    // cannot meet itself.
+    void Exhibition(int visitor, int home);
+    // cmdHelp: one rest day for every team.
+    void RestAllTeams();
+    // The window closes: the league is saved, under a name asked for when it has none. A
+    // cancelled name keeps the changes in memory, still marked as unsaved.
+    void Close();
+
+    // A key press during a run: it stops after the current game day.
+    void RequestStop() { window_.StopRequested = true; }
+
+    const GameWindowState& Window() const { return window_; }
+    GameDayRunner& Runner() { return runner_; }
+
+private:
+    bool ScheduleMade();
+    void RunDays(int dayCount, bool autoLines);
+
+    core::LeagueState& state_;
+    platform::Ui& ui_;
+    const platform::Clock& clock_;
+    team::TeamState& team_;
+    GamePlayer& engine_;
+    GameWindowView& view_;
+    GameWindowState window_;
+    GameDayRunner runner_;
+};
+
+}  // namespace tvk::season

@@ -1,0 +1,19 @@
+// A rest day: injured players take one step of recovery, the others may regain a point of
+// condition.
+#pragma once
+
+#include <cstdint>
+
+#include "core/LeagueState.h"
+#include "platform/Random.h"
+#include "season/GamePlayer.h"
+
+namespace tvk::season {
+
+// One rest day for team `Tm`, whose players the caller has loaded into roster slot 0 (and saves
+// afterwards). For every named player of places 0..49: an injured one gets the engine's recovery
+// step; a healthy one below condition 100 gains 1 when Rand(100) is below his Endurance.
+void RestDay(core::LeagueState& state, platform::Random& random, GamePlayer& engine,
+             std::uint8_t Tm);
+
+}  // namespace tvk::season

@@ -1,0 +1,209 @@
+// The game window: its controls, the key preview that stops a run, and the save on closing.
+#include "season/ui/Games.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/Text.h"
+#include "platform/ui/QtUi.h"
+
+namespace tvk::season {
+
+namespace {
+
+QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+                           const char* role) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setToolTip(role);
+    return button;
+}
+
+}  // namespace
+
+Games::Games(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
+             const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
+             SeasonHooks& hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+    setObjectName("Games");
+    setWindowTitle("Simulate Games");
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildControls();
+    dateLabel_->setText(QString::fromStdString(platform::DayDateText(clock.Now())));
+    FillLists(state);
+    commands_ =
+        std::make_unique<GameWindowCommands>(state, ui, random, clock, team, engine, hooks, *this);
+    commands_->Load();
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (parent != nullptr) move(parent->geometry().center() - rect().center());
+}
+
+Games::~Games() = default;
+
+void Games::BuildControls() {
+    list1_ = new QListWidget(this);
+    list1_->setObjectName("List1");
+    list2_ = new QListWidget(this);
+    list2_->setObjectName("List2");
+    dateLabel_ = new QLabel("Today's Date", this);
+    dateLabel_->setObjectName("DateLabel");
+    auto* gameDay = new QLabel("Today's Games", this);
+    gameDay->setObjectName("lblGameDay");
+    progressLabel_ = new QLabel(this);
+    progressLabel_->setObjectName("GameProgressLabel");
+    progressLabel_->hide();
+
+    auto* labels = new QGridLayout;
+    for (int i = 0; i < kGameLabels; ++i) {
+        auto* label = new QLabel("Game", this);
+        label->setObjectName(QString("GameHeader%1").arg(i));
+        label->setAutoFillBackground(true);
+        label->setMinimumWidth(220);
+        labels->addWidget(label, i % 10, i / 10);
+        gameHeader_[i] = label;
+    }
+
+    auto* one = PictureButton(this, "MultipleGames", QStyle::SP_MediaPlay, "One game day");
+    bulkText_ = new QLineEdit("10", this);
+    bulkText_->setObjectName("BulkGameTextbox");
+    bulkText_->setMaximumWidth(50);
+    auto* bulk = PictureButton(this, "BulkGameButton", QStyle::SP_MediaSeekForward,
+                               "Game days as many as the number");
+    auto* season = PictureButton(this, "Command5", QStyle::SP_MediaSkipForward, "Full Season");
+    auto* rest =
+        PictureButton(this, "cmdHelp", QStyle::SP_DialogApplyButton, "Rest day for all teams");
+    auto* exhibition =
+        PictureButton(this, "cmdExhibition", QStyle::SP_ArrowRight, "Exhibition game");
+    auto* exit = PictureButton(this, "cmdExit", QStyle::SP_DialogCloseButton, "Exit");
+
+    connect(one, &QPushButton::clicked, this,
+            [this] { Guarded([this] { commands_->OneGameDay(); }); });
+    connect(bulk, &QPushButton::clicked, this, [this] {
+        Guarded([this] { commands_->SeveralGameDays(platform::LeagueText(bulkText_->text())); });
+    });
+    connect(season, &QPushButton::clicked, this,
+            [this] { Guarded([this] { commands_->FullSeason(); }); });
+    connect(rest, &QPushButton::clicked, this,
+            [this] { Guarded([this] { commands_->RestAllTeams(); }); });
+    connect(exhibition, &QPushButton::clicked, this, [this] {
+        Guarded([this] { commands_->Exhibition(list1_->currentRow(), list2_->currentRow()); });
+    });
+    connect(exit, &QPushButton::clicked, this, [this] { close(); });
+
+    auto* top = new QHBoxLayout;
+    auto* lists = new QVBoxLayout;
+    lists->addWidget(list1_);
+    lists->addWidget(list2_);
+    top->addLayout(lists);
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(gameDay);
+    middle->addLayout(labels);
+    middle->addWidget(progressLabel_);
+    middle->addStretch();
+    top->addLayout(middle);
+    top->addWidget(dateLabel_, 0, Qt::AlignTop | Qt::AlignRight);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(one);
+    bottom->addWidget(bulkText_);
+    bottom->addWidget(bulk);
+    bottom->addWidget(season);
+    bottom->addWidget(rest);
+    bottom->addWidget(exhibition);
+    bottom->addWidget(exit);
+    bottom->addStretch();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(bottom);
+
+    // Key preview: the window sees every key press before its controls do.
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+void Games::FillLists(const core::LeagueState& state) {
+    for (std::uint8_t t = 0; t < state.League.NumTeams && t < core::kMaxTeams; ++t) {
+        const QString name = platform::ScreenText(state.Teams[t].Name);
+        list1_->addItem(name);
+        list2_->addItem(name);
+    }
+    list1_->setCurrentRow(0);
+    list2_->setCurrentRow(list2_->count() > 1 ? 1 : 0);
+}
+
+template <class F>
+void Games::Guarded(F command) {
+    if (busy_) return;
+    busy_ = true;
+    command();
+    busy_ = false;
+    if (closeAfterRun_) close();
+}
+
+void Games::HideAll() {
+    for (QLabel* label : gameHeader_) label->hide();
+}
+
+void Games::Show(int index, const std::string& text) {
+    if (index < 0 || index >= kGameLabels) return;
+    gameHeader_[index]->setText(platform::ScreenText(text));
+    gameHeader_[index]->show();
+}
+
+void Games::MarkInProgress(int index, bool inProgress) {
+    if (index < 0 || index >= kGameLabels) return;
+    QPalette palette = gameHeader_[index]->palette();
+    palette.setColor(QPalette::Window, inProgress ? Qt::yellow : Qt::white);
+    gameHeader_[index]->setPalette(palette);
+    gameHeader_[index]->repaint();
+}
+
+void Games::ShowDayProgress(const std::string& text) {
+    progressLabel_->setText(QString::fromStdString(text));
+    progressLabel_->show();
+    progressLabel_->repaint();
+}
+
+void Games::HideDayProgress() {
+    progressLabel_->hide();
+}
+
+void Games::BetweenDays() {
+    QApplication::processEvents();
+}
+
+bool Games::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) commands_->RequestStop();
+    return QWidget::eventFilter(watched, event);
+}
+
+void Games::keyPressEvent(QKeyEvent* event) {
+    commands_->RequestStop();
+    QWidget::keyPressEvent(event);
+}
+
+void Games::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        // Closing in the middle of a run: stop it after the current day, then close.
+        commands_->RequestStop();
+        closeAfterRun_ = true;
+        event->ignore();
+        return;
+    }
+    commands_->Close();
+    event->accept();
+}
+
+}  // namespace tvk::season

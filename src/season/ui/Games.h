@@ -1,0 +1,70 @@
+// The game window "Simulate Games": the next game day on twenty labels, and the buttons that play
+// one day, several days, the full season or an exhibition game, and rest every team.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "core/LeagueState.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Ui.h"
+#include "season/GamePlayer.h"
+#include "season/GameWindowCommands.h"
+#include "season/GameWindowView.h"
+#include "season/SeasonHooks.h"
+#include "team/TeamState.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tvk::season {
+
+class Games : public QWidget, public GameWindowView {
+public:
+    // Builds the window and runs its load: date, team lists, the next day's games. The window
+    // deletes itself when closed.
+    Games(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
+          const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
+          SeasonHooks& hooks, QWidget* parent = nullptr);
+    ~Games() override;
+
+    GameWindowCommands& Commands() { return *commands_; }
+
+    // GameWindowView
+    void HideAll() override;
+    void Show(int index, const std::string& text) override;
+    void MarkInProgress(int index, bool inProgress) override;
+    void ShowDayProgress(const std::string& text) override;
+    void HideDayProgress() override;
+    void BetweenDays() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildControls();
+    void FillLists(const core::LeagueState& state);
+    // Runs a button's command unless a run is already under way (clicks during a run are
+    // ignored; only a key press counts then).
+    template <class F>
+    void Guarded(F command);
+
+    std::unique_ptr<GameWindowCommands> commands_;
+    bool busy_ = false;
+    bool closeAfterRun_ = false;
+
+    QListWidget* list1_ = nullptr;
+    QListWidget* list2_ = nullptr;
+    QLabel* dateLabel_ = nullptr;
+    QLabel* progressLabel_ = nullptr;
+    std::array<QLabel*, kGameLabels> gameHeader_{};
+    QLineEdit* bulkText_ = nullptr;
+};
+
+}  // namespace tvk::season

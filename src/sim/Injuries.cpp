@@ -1,0 +1,109 @@
+// Injuries after the game and between games.
+#include "sim/Injuries.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/FileHelpers.h"
+#include "core/InjuryTypeRec.h"
+#include "core/NameText.h"
+#include "core/RecordFile.h"
+#include "core/SharedTables.h"
+#include "platform/TextFile.h"
+
+namespace tvk::sim {
+
+namespace {
+
+struct InjuryType {
+    int record;
+    std::string name;
+};
+
+// The injury types of one class in file order, or nothing when the file is missing.
+std::optional<std::vector<InjuryType>> TypesOfClass(const core::LeagueState& state, int cls) {
+    const auto path = state.AppDir / "inj.dtf";
+    if (!core::FileExists(path)) return std::nullopt;
+    const core::RecordFile file(path, core::InjuryTypeRec::kLength);
+    const std::size_t count = std::min(file.RecordCount(), core::InjuryTypeRec::kMaxRecords);
+    std::vector<core::InjuryTypeRec> records;
+    file.ReadMany(1, count, records);
+    std::vector<InjuryType> types;
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records[i].Class == cls)
+            types.push_back({static_cast<int>(i + 1), core::Condense(records[i].Name)});
+    return types;
+}
+
+void SetClass(core::PlayerRec& player, int cls) {
+    player.Status = static_cast<std::uint8_t>(player.Status - player.Status % 10 + cls);
+}
+
+}  // namespace
+
+void AppendNews(const core::LeagueState& state, const std::string& line) {
+    platform::AppendTextLines(state.SwapTra, {line});
+}
+
+void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int place, int team) {
+    auto& roster = state.RosterBuffer[slot];
+    const auto injured =
+        std::count_if(roster.begin(), roster.begin() + core::kTeamPlaces,
+                      [](const core::PlayerRec& p) { return p.Status % 100 != 0; });
+    if (injured > 5) return;
+
+    core::PlayerRec& player = roster[place];
+    const int durability = player.Durability;
+    if (rng.Rand(200) < durability) {
+        player.Condition = static_cast<std::uint8_t>(std::max(0, player.Condition - 3));
+        return;
+    }
+    int cls = 1;
+    while (cls < 6 && rng.Rand(95 + 3 * state.League.InjuryLevel + 5 * cls) >= durability) ++cls;
+    if (rng.Rand(100) > durability) cls = 1;
+    player.Condition = static_cast<std::uint8_t>(
+        std::max(0, player.Condition - (100 - core::InjuryCondition[cls])));
+    SetClass(player, cls);
+    core::TeamRec& club = state.Teams[team];
+    club.LinesValid = core::kFalse16;
+
+    // Without a type of the class (or without the file) the injury is named plainly.
+    std::string name = "injury";
+    if (const auto types = TypesOfClass(state, cls)) {
+        player.InjuryType = 0;
+        if (!types->empty()) {
+            const InjuryType& type = (*types)[rng.Rand(static_cast<double>(types->size())) - 1];
+            player.InjuryType = static_cast<std::uint8_t>(type.record);
+            name = type.name;
+        }
+    }
+    AppendNews(state, core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
+                          " suffers " + name + ", sidelined " +
+                          std::string(core::InjuryDurations[cls]) + "<BR><BR>");
+}
+
+void InjuryRecoveryStep(core::LeagueState& state, platform::Random& rng, int slot, int place,
+                        int team) {
+    core::PlayerRec& player = state.RosterBuffer[slot][place];
+    int cls = player.Status % 100;
+    player.Status = static_cast<std::uint8_t>(player.Status - cls);
+    if (cls > 7) cls = 6;
+    player.Condition = static_cast<std::uint8_t>(
+        std::min(100, player.Condition + rng.Rand(core::InjuryRecovery[cls])));
+    for (int k = 1; k <= 6; ++k) {
+        if (core::InjuryCondition[k] < player.Condition) {
+            cls = k;
+            break;
+        }
+    }
+    if (player.Condition > 95) {
+        cls = 0;
+        core::TeamRec& club = state.Teams[team];
+        club.LinesValid = core::kFalse16;
+        AppendNews(state, core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
+                              " returns from injury<BR><BR>");
+    }
+    player.Status = static_cast<std::uint8_t>(player.Status + cls);
+}
+
+}  // namespace tvk::sim

@@ -1,0 +1,49 @@
+// Playing one game of the league: both teams into the roster buffer, the game, and for a counted
+// game its recording (farm game, series, standings, statistics, suspensions, box score, saving).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/LeagueState.h"
+#include "core/MenuState.h"
+#include "platform/Clock.h"
+#include "platform/Ui.h"
+#include "sim/GameEngine.h"
+#include "sim/GameState.h"
+#include "team/TeamState.h"
+
+namespace tvk::sim {
+
+// What a game needs of the program beside the league state.
+struct GameServices {
+    core::LeagueState& State;
+    platform::Ui& Ui;
+    const platform::Clock& Clock;
+    team::TeamState& Team;  // working buffers of the automatic roster
+    GameSession& Session;
+    core::MenuState* Menus = nullptr;  // the main window's menus, when there is one
+};
+
+// Plays the game of team `visitor` at team `home` (team indices). A team never plays itself: the
+// result then says Played false and nothing changes. Unless Session.ExhibitionGame is set, the
+// game is recorded and both teams are saved. The finished game stays in Session.LastGame until
+// the next one (the exhibition handler writes its box score from there).
+GameResult PlayGame(GameServices& services, int visitor, int home);
+
+// Records a finished counted game (its teams still in roster slots 0 and 1).
+void RecordGameResults(GameEngine& game, GameServices& services);
+
+// The new streak code of team `team` after a result of `kind` (0 loss, 1 tie, 2 win).
+int NextStreak(const core::LeagueState& state, int team, int kind);
+
+// Writes the box score of the finished game to the TRANSFER folder and, for a league game, books
+// attendance, gate and expenses. Returns the file name written, or nothing when the file could not
+// be written (the finances are booked all the same).
+std::optional<std::string> WriteBoxScore(GameEngine& game, GameServices& services);
+
+// Shows, once, the files that could not be written during a run of several games (box scores,
+// team saves), and forgets them. Nothing is shown when there were none.
+void ReportGameFileFailures(GameServices& services);
+
+}  // namespace tvk::sim
