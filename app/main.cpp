@@ -3,14 +3,17 @@
 #include "core/ui/Main.h"
 
 #include <QApplication>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "AppContext.h"
 #include "AppServices.h"
-#include "ScheduleWindows.h"
+#include "MainActions.h"
 #include "core/LeagueState.h"
 #include "core/ProgramFolder.h"
 #include "core/ui/UserInput.h"
@@ -76,11 +79,12 @@ int main(int argc, char** argv) {
     tvk::core::LeagueState state;
     state.AppDir = folder;
     state.AppTitle = TVK_APP_TITLE;
+    state.ExeName =
+        QCoreApplication::applicationFilePath().section(QLatin1Char('/'), -1).toStdString();
     tvk::platform::SystemClock clock;
+    tvk::platform::Random random(static_cast<std::uint64_t>(std::time(nullptr)));
     tvk::core::ui::UserInputReports reports(ui);
     tvk::app::AppServices services(clock, reports);
-    tvk::platform::Random master(tvk::platform::SeedFromClock());  // each run draws its seed here
-    tvk::schedule::AllotLog allotLog(folder);
     tvk::core::ui::Main window(state, ui, services,
                                {TVK_VERSION_MAJOR, TVK_VERSION_MINOR, TVK_VERSION_PATCH});
     tvk::team::TeamState team;  // the team windows' and the automatic runs' working buffers
@@ -88,7 +92,8 @@ int main(int argc, char** argv) {
         "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
-    tvk::app::SetScheduleActions(window, state, ui, master, clock, allotLog);
+    tvk::app::AppContext context{state, ui, clock, random, reports, services};
+    tvk::app::WireMainActions(window, context);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();
