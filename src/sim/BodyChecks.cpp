@@ -62,6 +62,7 @@ void GameEngine::whogothit() {
         if (sum >= r) {
             const std::uint8_t p = g.OnIce[s];
             g.Condition[p] -= static_cast<float>(11 - Player(hit, p).Skating / 10);
+            ConditionLowered(hit, p);
             return;
         }
     }

@@ -1,5 +1,6 @@
 // The game driver: periods of five-second ticks, overtime and shootout, the clock tick with its
 // timers, fatigue and line changes, the end of a period, the whistle and the event time.
+#include <bit>
 #include <cmath>
 
 #include "sim/GameEngine.h"
@@ -102,21 +103,29 @@ void GameEngine::ClockTick() {
         g.BoxCount = 0;
         // Timers first: a player whose time runs out this tick tires or rests as his new state
         // says, as he would if each place were handled whole in turn.
-        if (timersRunning_[side]) CountDownTimers(side);
+        if (timed_[side] != 0) CountDownTimers(side);
+        // The skaters on the ice (state 1) are exactly the players in the on-ice slots.
         // (A / 4 + 13 - E) / 12 with the opponent's aggression A, summed in that order.
         const double drainBase = GameTeam[other].LineAggression / 4.0 + 13;
+        for (int s = 0; s < 5; ++s) {
+            const std::uint8_t p = g.OnIce[s];
+            if (p == kNobody || g.PlayerState[p] != kOnIce) continue;
+            g.Condition[p] =
+                static_cast<float>(g.Condition[p] - (drainBase - g.Rating[p][kEndurance]) / 12);
+            g.TimeOnIce[p] += 5;
+            recovering_[side] |= Bit(p);
+        }
+        // Players on the bench below their condition before the game recover.
         const auto& cap = conditionCap_[side];
-        const auto& recovery = benchRecovery_[side];
-        for (const std::uint8_t p : Dressed[side]) {
-            const int state = g.PlayerState[p];
-            if (state == kOnIce) {
-                g.Condition[p] =
-                    static_cast<float>(g.Condition[p] - (drainBase - g.Rating[p][kEndurance]) / 12);
-                g.TimeOnIce[p] += 5;
-            } else if (state == kBench && g.Condition[p] < cap[p]) {
-                g.Condition[p] = static_cast<float>(g.Condition[p] + recovery[p]);
-                if (g.Condition[p] > cap[p]) g.Condition[p] = cap[p];
+        for (std::uint64_t bits = recovering_[side]; bits != 0; bits &= bits - 1) {
+            const int p = std::countr_zero(bits);
+            if (g.PlayerState[p] != kBench) continue;
+            if (g.Condition[p] < cap[p]) {
+                g.Condition[p] = static_cast<float>(g.Condition[p] + benchRecovery_[side][p]);
+                if (g.Condition[p] < cap[p]) continue;
+                g.Condition[p] = cap[p];
             }
+            recovering_[side] &= ~Bit(p);
         }
         if (AvgLineCondition(side) < 90 && InDefZone(side) != 1) ChangeLine(side, other);
     }
@@ -124,8 +133,8 @@ void GameEngine::ClockTick() {
 
 void GameEngine::CountDownTimers(int side) {
     GameTeamRec& g = GameTeam[side];
-    bool running = false;
-    for (const std::uint8_t p : Dressed[side]) {
+    for (std::uint64_t bits = timed_[side]; bits != 0; bits &= bits - 1) {
+        const auto p = static_cast<std::uint8_t>(std::countr_zero(bits));
         if (g.BoxTicks[p] != 0) {
             if (--g.BoxTicks[p] != 0)
                 ++g.BoxCount;
@@ -136,9 +145,8 @@ void GameEngine::CountDownTimers(int side) {
             if (--g.MisconductTicks[p] == 0 && g.PlayerState[p] < kInjured)
                 g.PlayerState[p] = kBench;
         }
-        running = running || g.BoxTicks[p] != 0 || g.MisconductTicks[p] != 0;
+        if (g.BoxTicks[p] == 0 && g.MisconductTicks[p] == 0) timed_[side] &= ~Bit(p);
     }
-    timersRunning_[side] = running;
 }
 
 void GameEngine::EndOfPeriod() {

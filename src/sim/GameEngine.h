@@ -2,11 +2,13 @@
 // five-second ticks on the two teams held in the roster buffer.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/LeagueRec.h"
@@ -75,9 +77,11 @@ public:
     int AvgLineCondition(int T) const;
 
     // ---- Zone play and faceoffs
-    int InDefZone(int T) const;
-    int ManpowerDiff(int X, int Y) const;
-    void SwitchPossession();
+    int InDefZone(int T) const { return (Zone == 1 && T == 0) || (Zone == 3 && T == 1) ? 1 : 0; }
+    int ManpowerDiff(int X, int Y) const {
+        return std::clamp(GameTeam[X].BoxCount - GameTeam[Y].BoxCount, -2, 2);
+    }
+    void SwitchPossession() { std::swap(PuckSide, DefendingSide); }
     void Faceoff();
     int ShotDecision();
     void ZoneBattle();
@@ -117,7 +121,10 @@ public:
                             bool opponentInjured, bool fight);
     void ReturnFromBox(int side, std::uint8_t place);
     void ReleaseOnPPGoal(int side);
-    void TimersStarted(int side) { timersRunning_[side] = true; }
+    // Tells the clock that a penalty timer of the place has been set.
+    void TimerStarted(int side, int place) { timed_[side] |= Bit(place); }
+    // Tells the clock that the place's condition has fallen.
+    void ConditionLowered(int side, int place) { recovering_[side] |= Bit(place); }
 
     void BookPenalty(int side, const PenaltySide& e, bool opponentInjured, bool fight);
 
@@ -140,8 +147,11 @@ public:
     core::TeamRec& Team(int side) { return *sides_.Teams[side]; }
     const GameSides& Sides() const { return sides_; }
     GameSession& Session() { return session_; }
-    const PlaceTerms& Terms(int side, int place);
-    void RefreshTerms(int side, int place);
+    const PlaceTerms& Terms(int side, int place) {
+        if (cachePowers_ && termsValid_[side][place]) return terms_[side][place];
+        return ComputeTerms(side, place);
+    }
+    void RefreshTerms(int side, int place) { termsValid_[side][place] = false; }
 
     // ---- The game state (the names of the game window)
     std::array<GameTeamRec, 2> GameTeam{};
@@ -179,6 +189,7 @@ public:
 
 private:
     void ResetGameState();
+    const PlaceTerms& ComputeTerms(int side, int place);
     void FixPlaceFigures(int side);
     void CountDownTimers(int side);
     void ScoreGoal(std::uint8_t shooter, std::uint8_t goalie, std::uint8_t first, int assistDraw);
@@ -186,6 +197,7 @@ private:
                          int assistDraw, int md);
     int EffortSides(int T) const;
     bool EffortDraw(int n) { return Rand(n) != 1; }
+    static std::uint64_t Bit(int place) { return std::uint64_t{1} << place; }
     void AddNote(std::string note) { GameNotes.push_back(std::move(note)); }
     void AddSummary(std::string line) { ScoringSummary.push_back(std::move(line)); }
     template <class Weight>
@@ -200,10 +212,14 @@ private:
     // Fixed for the game, kept close at hand for the per-tick loops: each place's position, its
     // condition before the game (the cap of recovery) and its recovery per tick on the bench.
     std::array<std::array<std::uint8_t, kPlaces>, 2> position_{};
+    // Dressed places of each side by position, ascending.
+    std::array<std::array<std::vector<std::uint8_t>, 5>, 2> dressedAt_;
     std::array<std::array<float, kPlaces>, 2> conditionCap_{};
     std::array<std::array<double, kPlaces>, 2> benchRecovery_{};
-    // Whether any penalty timer of the side may be running (set whenever one is given).
-    std::array<bool, 2> timersRunning_{};
+    // Places (one bit each) whose penalty timers run, and dressed places whose condition may be
+    // below its cap; the per-tick loops visit only these.
+    std::array<std::uint64_t, 2> timed_{};
+    std::array<std::uint64_t, 2> recovering_{};
     PlaceTerms scratch_{};
 };
 

@@ -117,6 +117,7 @@ void GameEngine::PrepareSide(int side) {
     }
 
     Dressed[side].clear();
+    for (auto& places : dressedAt_[side]) places.clear();
     for (int p = 0; p < kPlaces; ++p) {
         core::PlayerRec& player = Player(side, p);
         if (!DressedAndHealthy(player)) continue;
@@ -124,6 +125,9 @@ void GameEngine::PrepareSide(int side) {
         if (player.Condition == 0) player.Condition = 100;
         g.Condition[p] = player.Condition;
         Dressed[side].push_back(static_cast<std::uint8_t>(p));
+        if (player.Position < 5)
+            dressedAt_[side][player.Position].push_back(static_cast<std::uint8_t>(p));
+        ConditionLowered(side, p);
     }
 
     for (int p = 0; p < kPlaces; ++p) {
@@ -160,20 +164,14 @@ void GameEngine::FixPlaceFigures(int side) {
     }
 }
 
-const PlaceTerms& GameEngine::Terms(int side, int place) {
+const PlaceTerms& GameEngine::ComputeTerms(int side, int place) {
     if (!cachePowers_) {
         scratch_ = ComputePlaceTerms(GameTeam[side].Rating[place]);
         return scratch_;
     }
-    if (!termsValid_[side][place]) {
-        terms_[side][place] = ComputePlaceTerms(GameTeam[side].Rating[place]);
-        termsValid_[side][place] = true;
-    }
+    terms_[side][place] = ComputePlaceTerms(GameTeam[side].Rating[place]);
+    termsValid_[side][place] = true;
     return terms_[side][place];
-}
-
-void GameEngine::RefreshTerms(int side, int place) {
-    termsValid_[side][place] = false;
 }
 
 }  // namespace tvk::sim

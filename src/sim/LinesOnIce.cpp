@@ -31,8 +31,11 @@ void GameEngine::ChangeLine(int T, int O) {
 void GameEngine::PutLineOnIce(int T, int unit) {
     GameTeamRec& g = GameTeam[T];
     const int O = 1 - T;
-    for (const std::uint8_t p : Dressed[T])
-        if (g.PlayerState[p] == kOnIce) g.PlayerState[p] = kBench;
+    // The skaters on the ice are exactly the players in the on-ice slots.
+    for (int s = 0; s < 5; ++s) {
+        const std::uint8_t p = g.OnIce[s];
+        if (p != kNobody && g.PlayerState[p] == kOnIce) g.PlayerState[p] = kBench;
+    }
 
     auto& slotPosition = session_.SlotPosition;
     if (unit <= 5) {
@@ -95,11 +98,14 @@ std::uint8_t GameEngine::FindSubstitute(int T, std::uint8_t p) {
         g.PlayerState[extra] == kBench && Position(T, extra) == position)
         return extra;
 
-    auto bestRested = [&](auto qualifies) {
+    // The best-rested bench player among `places` (ascending); of equal conditions, after the
+    // rounding of the best so far, the lowest place.
+    auto bestRested = [&](const std::vector<std::uint8_t>& places, bool skatersOnly) {
         std::uint8_t pick = kNobody;
         double best = 0;
-        for (const std::uint8_t c : Dressed[T]) {
-            if (g.PlayerState[c] != kBench || c == g.GoalieOnIce || !qualifies(c)) continue;
+        for (const std::uint8_t c : places) {
+            if (g.PlayerState[c] != kBench || c == g.GoalieOnIce) continue;
+            if (skatersOnly && Position(T, c) == kGoalie) continue;
             if (g.Condition[c] > best) {
                 pick = c;
                 best = RoundEven(g.Condition[c]);
@@ -107,9 +113,8 @@ std::uint8_t GameEngine::FindSubstitute(int T, std::uint8_t p) {
         }
         return pick;
     };
-    std::uint8_t pick = bestRested([&](std::uint8_t c) { return Position(T, c) == position; });
-    if (pick == kNobody)
-        pick = bestRested([&](std::uint8_t c) { return Position(T, c) != kGoalie; });
+    std::uint8_t pick = position < 5 ? bestRested(dressedAt_[T][position], false) : kNobody;
+    if (pick == kNobody) pick = bestRested(Dressed[T], true);
     if (pick != kNobody) return pick;
     // Nobody on the bench: the listed player keeps the slot only when he is merely tired.
     if (g.PlayerState[p] == kBench && p != g.GoalieOnIce) return p;

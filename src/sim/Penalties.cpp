@@ -96,6 +96,7 @@ void GameEngine::BookPenalty(int side, const PenaltySide& e, bool opponentInjure
         const std::uint8_t server = PickOtherOnIce(side, p);
         if (server != kNobody) {
             g.BoxTicks[server] = e.Minutes * 12;
+            TimerStarted(side, server);
             g.BoxKind[server] = static_cast<std::uint8_t>(e.Kind);
             g.PlayerState[server] = kInBox;
             PeriodPenalties += " (Served by " + Condense(Player(side, server).Name) + ")";
@@ -103,9 +104,9 @@ void GameEngine::BookPenalty(int side, const PenaltySide& e, bool opponentInjure
     } else {
         g.BoxTicks[p] = e.Minutes * 12;
         g.MisconductTicks[p] = e.ExtraMinutes * 12;
+        TimerStarted(side, p);
         g.BoxKind[p] = static_cast<std::uint8_t>(e.Kind);
     }
-    TimersStarted(side);
     g.TeamPIM += minutes;
     if (p == g.GoalieOnIce && e.Ejected) ChangeGoalie(side);
 }

@@ -7,18 +7,6 @@
 
 namespace tvk::sim {
 
-int GameEngine::InDefZone(int T) const {
-    return (Zone == 1 && T == 0) || (Zone == 3 && T == 1) ? 1 : 0;
-}
-
-int GameEngine::ManpowerDiff(int X, int Y) const {
-    return std::clamp(GameTeam[X].BoxCount - GameTeam[Y].BoxCount, -2, 2);
-}
-
-void GameEngine::SwitchPossession() {
-    std::swap(PuckSide, DefendingSide);
-}
-
 void GameEngine::Faceoff() {
     // The centre is the player in slot 0; a unit without one sends its first skater.
     auto faceoffValue = [&](int side) {

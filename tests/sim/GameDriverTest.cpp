@@ -45,7 +45,7 @@ TEST(GameDriver, BoxTimersCountDownAndReturnThePlayer) {
     const std::uint8_t d = kFirstDefence + 5;
     g.PlayerState[d] = kInBox;
     g.BoxTicks[d] = 2;
-    e.TimersStarted(0);
+    e.TimerStarted(0, d);
     g.BoxKind[d] = 1;
     g.OnIce[3] = kNobody;
     e.Zone = 1;
