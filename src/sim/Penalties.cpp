@@ -86,10 +86,12 @@ void GameEngine::BookPenalty(int side, const PenaltySide& e, bool opponentInjure
                        Team(side).Abbrev.substr(0, 3) + " " + text + " " + EventTime;
     if (g.PlayerState[p] != kInjured) g.PlayerState[p] = kInBox;
     if (e.Ejected) {
-        g.PlayerState[p] = kEjected;
         AddNote(Condense(player.Name) + " ejected at " + EventTime + " of the " + PeriodName() +
                 "<BR>");
-        if (e.CausedInjury) g.PlayerState[p] = kEjectedCausedInjury;
+        // A player hurt in this event is out of the game already; he stays injured, so that his
+        // injury is recorded after the game.
+        if (g.PlayerState[p] != kInjured)
+            g.PlayerState[p] = e.CausedInjury ? kEjectedCausedInjury : kEjected;
     }
 
     if ((e.Ejected && e.Minutes > 0) || player.Position == kGoalie) {

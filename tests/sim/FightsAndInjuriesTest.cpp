@@ -100,6 +100,21 @@ TEST(Fights, RepeatFightersAreEjectedAndAnInjuringWinnerToo) {
     }
 }
 
+TEST(Fights, AnInjuredLoserWhoIsEjectedStaysInjured) {
+    Fight f(6.0f, 6.4f, 0, 0);
+    f.e->GameTeam[0].PenaltyCount[kFighter] = 1;  // his second fight: ejected
+    f.t.Roster[0][kFighter].Durability = 0;
+    f.Draws({{5, 10}, {9, 10}, {1, 120}});
+    ASSERT_TRUE(f.e->FightStep(f.ev));
+    ASSERT_TRUE(f.ev[0].Ejected);
+    f.Draws({{1, 10}, {1, 10}});
+    f.e->BookPenalty(0, f.ev[0], f.ev[1].Injured, true);
+    f.e->BookPenalty(1, f.ev[1], f.ev[0].Injured, true);
+    EXPECT_EQ(f.e->GameTeam[0].PlayerState[kFighter], kInjured);  // his injury is recorded later
+    EXPECT_EQ(f.e->GameTeam[1].PlayerState[kFighter], kEjectedCausedInjury);
+    EXPECT_EQ(f.e->GameNotes.back(), "Al HOM14 ejected at 12:00 of the 1st Period<BR>");
+}
+
 TEST(InGameInjuries, OffNeverAndSurvivalBoundFollowsThePenaltyLevel) {
     {
         Rig rig;

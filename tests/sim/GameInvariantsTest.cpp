@@ -6,6 +6,7 @@
 #include <regex>
 
 #include "SimTeams.h"
+#include "core/NameText.h"
 
 namespace tvk::sim::test {
 namespace {
@@ -102,12 +103,46 @@ void CheckGame(const GameEngine& e, const GameResult& result, bool shootoutOn, b
     if (shootout) {
         EXPECT_LE(result.OvertimeCode, 255);
     }
-    for (int side = 0; side < 2; ++side)
+    // Every player named in an injury note is out injured at the end, and every player named in
+    // an ejection note is out, ejected or injured: nobody comes back.
+    auto stateOf = [&](const std::string& name) {
+        for (int side = 0; side < 2; ++side)
+            for (int p = 0; p < kPlaces; ++p)
+                if (core::Condense(e.Player(side, p).Name) == name)
+                    return static_cast<int>(e.GameTeam[side].PlayerState[p]);
+        ADD_FAILURE() << "no player " << name;
+        return 0;
+    };
+    for (const std::string& note : e.GameNotes) {
+        if (const auto at = note.find(" injured at "); at != std::string::npos) {
+            EXPECT_EQ(stateOf(note.substr(0, at)), kInjured) << note;
+        }
+        if (const auto at = note.find(" ejected at "); at != std::string::npos) {
+            EXPECT_GE(stateOf(note.substr(0, at)), kInjured) << note;
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        const GameTeamRec& g = e.GameTeam[side];
         for (int p = 0; p < kPlaces; ++p) {
-            const int state = e.GameTeam[side].PlayerState[p];
+            const int state = g.PlayerState[p];
             EXPECT_GE(state, kNotDressed);
             EXPECT_LE(state, kEjectedCausedInjury);
         }
+        // Injured and ejected players are off the ice.
+        for (int s = 0; s < 5; ++s) {
+            if (g.OnIce[s] != kNobody) {
+                EXPECT_EQ(g.PlayerState[g.OnIce[s]], kOnIce);
+            }
+        }
+        // An injured or ejected goalie stays in the net only when no other goalie can go in.
+        if (g.PlayerState[g.GoalieOnIce] >= kInjured) {
+            for (int p = 0; p < kPlaces; ++p) {
+                if (p != g.GoalieOnIce && e.Position(side, p) == kGoalie) {
+                    EXPECT_NE(g.PlayerState[p], kBench);
+                }
+            }
+        }
+    }
 }
 
 TEST(GameInvariants, HoldOverSeededGames) {

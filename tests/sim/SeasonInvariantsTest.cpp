@@ -87,5 +87,41 @@ TEST(SeasonInvariants, LeagueFiguresBalance) {
     EXPECT_GT(farmWins, 0);
 }
 
+TEST(SeasonInvariants, ExhibitionGamesAndATeamAgainstItself) {
+    testing::FixtureLeague fixture(testing::EightTeams(5));
+    core::LeagueState state = testing::MiniState(fixture.AppDir());
+    state.LastLeague = fixture.Base();
+    state.LeagueName = fixture.Spec().BaseName;
+    platform::ScriptedUi ui;
+    core::LoadServices load;
+    ASSERT_EQ(core::LoadLg(state, ui, load, fixture.Base()), core::LoadResult::Loaded);
+    platform::FixedClock clock{platform::DateTime{}};
+    team::TeamState teamState;
+    GameSession session(7);
+    GameServices services{state, ui, clock, teamState, session};
+
+    EXPECT_FALSE(PlayGame(services, 3, 3).Played);
+    EXPECT_EQ(session.LastGame, nullptr);
+
+    session.ExhibitionGame = true;
+    const auto before = state.Teams;
+    ASSERT_TRUE(PlayGame(services, 1, 2).Played);
+    const std::vector<std::string> first = session.LastGame->ScoringSummary;
+    ASSERT_TRUE(PlayGame(services, 1, 2).Played);
+    // Each game draws its own seed from the session's generator.
+    EXPECT_NE(session.LastGame->ScoringSummary, first);
+    for (int t = 0; t < 8; ++t) {
+        EXPECT_EQ(state.Teams[t].Wins, before[t].Wins);
+        EXPECT_EQ(state.Teams[t].Losses, before[t].Losses);
+        EXPECT_EQ(state.Teams[t].Ties, before[t].Ties);
+        EXPECT_EQ(state.Teams[t].GoalsFor, before[t].GoalsFor);
+        EXPECT_EQ(state.Teams[t].HomeGames, before[t].HomeGames);
+    }
+    EXPECT_TRUE(state.LeagueChanged);
+    ui.ExpectMessage("(fixtureex1.html)");
+    EXPECT_EQ(WriteBoxScore(*session.LastGame, services), "fixtureex1.html");
+    EXPECT_TRUE(ui.AllAnswered());
+}
+
 }  // namespace
 }  // namespace tvk::sim::test
