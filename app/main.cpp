@@ -3,6 +3,7 @@
 #include "core/ui/Main.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -15,8 +16,11 @@
 #include "core/ui/UserInput.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
+#include "platform/Random.h"
 #include "platform/ui/QtUi.h"
 #include "season/AutoFormat.h"
+#include "season/SeasonHooks.h"
+#include "season/ui/Games.h"
 #include "team/TeamState.h"
 
 namespace {
@@ -82,6 +86,19 @@ int main(int argc, char** argv) {
     tvk::team::TeamState team;  // the team windows' and the automatic runs' working buffers
     window.SetAction(
         "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
+    // The work after each game day: the playoff round check, the waiver wire and the automatic
+    // pages do nothing until their parts are built.
+    tvk::season::SeasonHooks afterDay;
+    QPointer<tvk::season::Games> games;  // modeless: a second click brings it to the front
+    window.SetAction("PlayGames", [&](QWidget* parent) {
+        if (games.isNull()) {
+            games = new tvk::season::Games(state, ui, clock, team, afterDay,
+                                           tvk::platform::SeedFromClock(), parent);
+        }
+        games->show();
+        games->raise();
+        games->activateWindow();
+    });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
     if (!window.RunStartUp(anotherCopy)) return 0;
