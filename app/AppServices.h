@@ -13,6 +13,9 @@ public:
         : clock_(clock), reports_(reports) {}
 
     void ValidateLeague(core::LeagueState& state, platform::Ui& ui) override;
+    bool ConvertSchedCheck(core::LeagueState& state, platform::Ui& ui,
+                           const std::filesystem::path& scd,
+                           const std::filesystem::path& scx) override;
 
 private:
     const platform::Clock& clock_;

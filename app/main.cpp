@@ -3,14 +3,18 @@
 #include "core/ui/Main.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <system_error>
 
+#include "AppContext.h"
 #include "AppServices.h"
+#include "MainActions.h"
+#include "SeasonWindows.h"
 #include "core/LeagueState.h"
 #include "core/ProgramFolder.h"
 #include "core/ui/UserInput.h"
@@ -19,8 +23,6 @@
 #include "platform/Random.h"
 #include "platform/ui/QtUi.h"
 #include "season/AutoFormat.h"
-#include "season/SeasonHooks.h"
-#include "season/ui/Games.h"
 #include "team/TeamState.h"
 
 namespace {
@@ -78,7 +80,10 @@ int main(int argc, char** argv) {
     tvk::core::LeagueState state;
     state.AppDir = folder;
     state.AppTitle = TVK_APP_TITLE;
+    state.ExeName =
+        QCoreApplication::applicationFilePath().section(QLatin1Char('/'), -1).toStdString();
     tvk::platform::SystemClock clock;
+    tvk::platform::Random random(static_cast<std::uint64_t>(std::time(nullptr)));
     tvk::core::ui::UserInputReports reports(ui);
     tvk::app::AppServices services(clock, reports);
     tvk::core::ui::Main window(state, ui, services,
@@ -86,21 +91,11 @@ int main(int argc, char** argv) {
     tvk::team::TeamState team;  // the team windows' and the automatic runs' working buffers
     window.SetAction(
         "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
-    // The work after each game day: the playoff round check, the waiver wire and the automatic
-    // pages do nothing until their parts are built.
-    tvk::season::SeasonHooks afterDay;
-    QPointer<tvk::season::Games> games;  // modeless: a second click brings it to the front
-    window.SetAction("PlayGames", [&](QWidget* parent) {
-        if (games.isNull()) {
-            games = new tvk::season::Games(state, ui, clock, team, afterDay,
-                                           tvk::platform::SeedFromClock(), parent);
-        }
-        games->show();
-        games->raise();
-        games->activateWindow();
-    });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
+    tvk::app::AppContext context{state, ui, clock, random, reports, services};
+    tvk::app::WireMainActions(window, context);
+    tvk::app::SetSeasonActions(window, context, team);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();

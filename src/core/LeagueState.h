@@ -56,6 +56,9 @@ struct LeagueState {
     // The application title of the running edition (a build setting; see core/Edition.h). The full
     // edition's unless the program says otherwise.
     std::string AppTitle = "Tarvona";
+    // The file name of the running program ("tvk", "quillon", ...): the team-manager editions'
+    // names begin with "qu".
+    std::string ExeName;
     // The working copies of the league files in the program folder (SetWorkingCopyPaths fills
     // them from AppDir, core/WorkingCopies.h).
     std::filesystem::path SwapTms, SwapRos, SwapPct, SwapLge, SwapFrm, SwapDrs, SwapDpk, SwapCoa,

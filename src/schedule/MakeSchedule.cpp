@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/LeagueState.h"
+#include "core/SeasonReset.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Text.h"
@@ -38,6 +39,9 @@ const char* const kResetQuestion =
 const char* const kNotANumber = "Total GP/Team must be a whole number of games from 2 to 254.";
 const char* const kOddGames =
     "Total GP/Team must be an even number: every team plays half of its games at home.";
+const char* const kResetFailed =
+    "The season figures of some teams could not be written back to the program folder, so they "
+    "were not reset.";
 const char* const kAllotFailed =
     "Attempt to allot a set of games failed. \r"
     "This usually occurs when you have odd-numbered matchups, or asymmetric league alignments.\r"
@@ -130,6 +134,17 @@ std::optional<int> ReadGamesPerTeam(const std::string& text) {
         if (value > 255) return std::nullopt;
     }
     return value;
+}
+
+// The schedule is stored by the time the league is reset; a team whose figures could not be
+// written back is told, not hidden.
+void LeagueRunServices::ResetLeague(core::LeagueState& state) {
+    if (!core::ResetLeague(state))
+        ui_.MessageBox(kResetFailed, "Make Schedule Error", MsgIcon::Critical, MsgButtons::OK);
+}
+
+void LeagueRunServices::EnablePlayGames(core::LeagueState& state) {
+    state.Menus.Enable("PlayGames");
 }
 
 RunResult MakeSchedule(const MakerContext& ctx, const MakerSettings& settings,

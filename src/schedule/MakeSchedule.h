@@ -27,14 +27,26 @@ struct MakerSettings {
     int Variance = 0;              // GP/Day Variance
 };
 
-// What the run needs of other parts of the program; app/ provides it.
+// What a complete run asks of the rest of the program.
 class ScheduleRunServices {
 public:
     virtual ~ScheduleRunServices() = default;
-    // Zeroes the season statistics of every team and player (the season cycle's league reset).
+    // Zeroes the season figures of every team and player.
     virtual void ResetLeague(core::LeagueState& state) = 0;
     // Enables the main window's "Play &Games" item.
     virtual void EnablePlayGames(core::LeagueState& state) = 0;
+};
+
+// The program's services: the core's league reset, whose failure to write a team back is
+// reported through `ui`, and the main window's menu state.
+class LeagueRunServices : public ScheduleRunServices {
+public:
+    explicit LeagueRunServices(platform::Ui& ui) : ui_(ui) {}
+    void ResetLeague(core::LeagueState& state) override;
+    void EnablePlayGames(core::LeagueState& state) override;
+
+private:
+    platform::Ui& ui_;
 };
 
 // Everything a run works with besides its settings.
@@ -60,7 +72,9 @@ enum class RunResult {
 // Reads the Total GP/Team box: a whole number 1 .. 255, else nullopt.
 std::optional<int> ReadGamesPerTeam(const std::string& text);
 
-// Makes a schedule from the settings. Every failure is reported through `ui` and leaves the
+// Makes a schedule from the settings into the schedule working copy; once it is stored, resets the
+// season figures of the league and enables "Play &Games" through the services. Every failure is
+// reported through `ui` and leaves the
 // league fields, the schedule working copy and the legacy schedule file as they were; only the
 // allotment log and `tables` (the run's working tables) change. The same seed of the master
 // generator gives the same schedule.

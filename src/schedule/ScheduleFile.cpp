@@ -10,7 +10,7 @@
 namespace tvk::schedule {
 
 std::filesystem::path SwapScxPath(const core::LeagueState& state) {
-    return state.AppDir / "swp.scx";
+    return state.SwapScx.empty() ? state.AppDir / "swp.scx" : state.SwapScx;
 }
 
 bool IsGame(const core::ScheduleGameRec& game) {

@@ -15,7 +15,8 @@ struct LeagueState;
 
 namespace tvk::schedule {
 
-// The working copy of the league's schedule file in the program folder.
+// The schedule working copy (SwapScx; swp.scx in the program folder while the working copies'
+// paths are not set).
 std::filesystem::path SwapScxPath(const core::LeagueState& state);
 
 // A record whose home team is its visiting team (an all-zero record among them) is not a game.

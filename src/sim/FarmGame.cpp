@@ -101,6 +101,15 @@ void DriftRatings(core::PlayerRec& p, platform::Random& rng) {
 
 }  // namespace
 
+int FarmGoals(platform::Random& rng, int offence, int otherDefence) {
+    int g = rng.Rand(offence / 300.0);
+    const int c = rng.Rand(otherDefence / 400.0);
+    g = c > g ? 0 : g - c;
+    if (g < 3) g += rng.Rand(3) - 1;
+    if (g > 6) g -= rng.Rand(5);
+    return g;
+}
+
 int FarmStrength(const core::LeagueState& state, int slot, int ratingA, int ratingB) {
     int sum = 0, count = 0;
     for (std::size_t p = 0; p < core::kTeamPlaces; ++p) {
@@ -168,14 +177,8 @@ std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int hom
             FarmStrength(state, s, kStrength, kDefence) +
             (side.goalie == kNobody ? 150 : 5 * core::Overall(state.RosterBuffer[s][side.goalie]));
     }
-    for (int s = 0; s < 2; ++s) {
-        int g = rng.Rand(sides[s].offence / 300.0);
-        const int c = rng.Rand(sides[1 - s].defence / 400.0);
-        g = c > g ? 0 : g - c;
-        if (g < 3) g += rng.Rand(3) - 1;
-        if (g > 6) g -= rng.Rand(5);
-        sides[s].goals = g;
-    }
+    for (int s = 0; s < 2; ++s)
+        sides[s].goals = FarmGoals(rng, sides[s].offence, sides[1 - s].defence);
     for (int s = 0; s < 2; ++s) sides[s].name = ClubName(state, sides[s].team);
 
     std::array<std::array<bool, kPlaces>, 2> used{};

@@ -14,6 +14,9 @@ namespace tvk::sim {
 // skater short of 18 (ratings indexed as GameTeamRec::Rating).
 int FarmStrength(const core::LeagueState& state, int slot, int ratingA, int ratingB);
 
+// The goals of a farm side from its offence and the other side's defence.
+int FarmGoals(platform::Random& rng, int offence, int otherDefence);
+
 // A farm skater drawn by his rating k, or 255 for one of the "nobody" entries of a thin roster.
 std::uint8_t PickFarmSkater(const core::LeagueState& state, platform::Random& rng, int slot, int k);
 

@@ -182,6 +182,8 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
     }
 }
 
+}  // namespace
+
 void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side) {
     const core::TeamRec& t = state.Teams[game.GameTeams[side]];
     const GameTeamRec& g = game.GameTeam[side];
@@ -214,6 +216,8 @@ void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side) {
         }
     }
 }
+
+namespace {
 
 void SwitchMenus(const core::LeagueState& state, core::MenuState* menus) {
     if (menus == nullptr || state.League.SeasonOver != 0 || state.League.GamesPlayed <= 0) return;

@@ -34,6 +34,9 @@ GameResult PlayGame(GameServices& services, int visitor, int home);
 // Records a finished counted game (its teams still in roster slots 0 and 1).
 void RecordGameResults(GameEngine& game, GameServices& services);
 
+// New suspensions of side `side` after the game (ejections that injured, heavy penalty minutes).
+void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side);
+
 // The new streak code of team `team` after a result of `kind` (0 loss, 1 tie, 2 win).
 int NextStreak(const core::LeagueState& state, int team, int kind);
 

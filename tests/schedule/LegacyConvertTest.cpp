@@ -4,6 +4,7 @@
 
 #include "core/LeagueState.h"
 #include "core/RecordCodec.h"
+#include "core/WorkingCopies.h"
 #include "platform/ui/ScriptedUi.h"
 #include "schedule/LegacyConvert.h"
 #include "schedule/ScheduleFile.h"
@@ -31,6 +32,7 @@ struct League {
         state.League.NumTeams = static_cast<std::uint8_t>(numTeams);
         state.League.TotalGames = static_cast<std::int16_t>(totalGames);
         state.AppDir = dir.Path();
+        core::SetWorkingCopyPaths(state);
         state.LastLeague = dir / "league";
     }
     ConvertOutcome Check() { return ConvertSchedCheck(state, ui, scd, scx); }

@@ -4,6 +4,7 @@
 
 #include "AlignedLeague.h"
 #include "core/RecordCodec.h"
+#include "core/WorkingCopies.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ui/ScriptedUi.h"
@@ -21,13 +22,6 @@ using tvk::testing::TempDir;
 using tvk::testing::WriteFileBytes;
 using Sizes = std::vector<std::vector<int>>;
 
-struct FakeServices : ScheduleRunServices {
-    int resets = 0;
-    bool playGames = false;
-    void ResetLeague(core::LeagueState&) override { ++resets; }
-    void EnablePlayGames(core::LeagueState&) override { playGames = true; }
-};
-
 // A league aligned in memory inside a temporary program folder, and one run's services.
 struct Maker {
     TempDir dir;
@@ -36,13 +30,16 @@ struct Maker {
     platform::Random master;
     platform::FixedClock clock{platform::DateTime{2026, 3, 2, 10, 0, 0}};
     AllotLog log{dir.Path()};
-    FakeServices services;
+    LeagueRunServices services{ui};
     ScheduleTables tables;
 
     explicit Maker(const Sizes& sizes, std::uint64_t seed = 1, std::vector<int> numbers = {})
         : state(testing::AlignedLeague(sizes, std::move(numbers))), master(seed) {
         state->AppDir = dir.Path();
+        core::SetWorkingCopyPaths(*state);
         state->LastLeague = dir / "league";
+        state->Teams[0].Wins = 5;  // a season figure the league reset zeroes
+        state->Menus.Disable("PlayGames");
     }
     RunResult Run(MatchupCounts counts, const std::string& gamesPerTeam, int dayTarget = -1,
                   int variance = -1) {
@@ -80,8 +77,8 @@ void ExpectCompleteSchedule(const Maker& m, int gamesPerTeam, const std::string&
     EXPECT_EQ(lg.ScheduleMade, core::kTrue16) << what;
     EXPECT_EQ(lg.GamesPlayed, 0);
     EXPECT_TRUE(m.state->LeagueChanged);
-    EXPECT_EQ(m.services.resets, 1);
-    EXPECT_TRUE(m.services.playGames);
+    EXPECT_EQ(m.state->Teams[0].Wins, 0) << "the season figures are reset";
+    EXPECT_TRUE(m.state->Menus.Enabled("PlayGames"));
 }
 
 TEST(MakeSchedule, SixteenTeamsFortyTwoGames) {
@@ -200,8 +197,9 @@ void ExpectUnchanged(const Maker& m, const Before& before) {
     EXPECT_FALSE(fs::exists(m.dir / "league.scdold"));
     EXPECT_FALSE(fs::exists(m.dir / "swp.scx.new"));
     EXPECT_EQ(m.state->LeagueChanged, before.changed);
-    EXPECT_EQ(m.services.resets, 0);
-    EXPECT_FALSE(m.services.playGames);
+    EXPECT_EQ(m.state->Teams[0].Wins, 5);
+    EXPECT_FALSE(fs::exists(m.state->SwapRos)) << "no team was reset";
+    EXPECT_FALSE(m.state->Menus.Enabled("PlayGames"));
 }
 
 TEST(MakeSchedule, FailedAllotmentChangesNothing) {

@@ -93,3 +93,61 @@ GameSides TwoTeams::Sides() {
 }
 
 }  // namespace tvk::sim::test
+
+#include "platform/TextFile.h"
+
+namespace tvk::sim::test {
+
+LeagueGame::LeagueGame() : state(testing::MiniState(dir / "app")) {
+    std::filesystem::create_directories(state.AppDir / "HEADERS");
+    std::filesystem::create_directories(state.AppDir / "TRANSFER");
+    state.LeagueName = "ice";
+    TwoTeams two;
+    state.League = two.League;
+    state.League.NumTeams = 2;
+    for (int side = 0; side < 2; ++side) {
+        state.Teams[side] = two.Teams[side];
+        state.RosterBuffer[side] = two.Roster[side];
+        state.Teams[side].Seats = 20000;
+        state.Teams[side].TicketPrice = 20;
+    }
+    state.Teams[0].Conference = 0;
+    state.Teams[1].Conference = 1;
+}
+
+GameEngine& LeagueGame::Setup(std::uint64_t seed) {
+    GameSides sides;
+    sides.League = &state.League;
+    sides.TeamIndex = {0, 1};
+    sides.Teams = {&state.Teams[0], &state.Teams[1]};
+    sides.Roster = {state.RosterBuffer[0].data(), state.RosterBuffer[1].data()};
+    e = std::make_unique<GameEngine>(sides, session, seed);
+    e->SetupGame();
+    return *e;
+}
+
+void LeagueGame::Finish(int visitorScore, int homeScore, bool overtime, int overtimeCode) {
+    const int scores[2] = {visitorScore, homeScore};
+    for (int side = 0; side < 2; ++side) {
+        GameTeamRec& g = e->GameTeam[side];
+        g.Score = scores[side];
+        // Goal k of each side by the k-th skater of its first unit, in turn.
+        for (int k = 1; k <= scores[side]; ++k) {
+            const std::uint8_t p = g.Lines[0][(k - 1) % 5];
+            g.GoalScorer[k] = p;
+            ++g.Goals[p];
+            ++g.Shots[p];
+            ++g.TeamShots;
+        }
+        g.TimeOnIce[g.GoalieOnIce] = 3600;
+        for (int s = 0; s < 5; ++s) g.TimeOnIce[g.Lines[0][s]] = 1200;
+    }
+    e->Overtime = overtime;
+    e->OvertimeCode = overtimeCode;
+}
+
+std::vector<std::string> LeagueGame::News() const {
+    return platform::ReadTextLines(state.SwapTra).value_or(std::vector<std::string>{});
+}
+
+}  // namespace tvk::sim::test

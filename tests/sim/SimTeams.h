@@ -70,3 +70,34 @@ private:
 };
 
 }  // namespace tvk::sim::test
+
+#include "platform/ui/ScriptedUi.h"
+#include "sim/PlayGame.h"
+#include "support/MiniLeague.h"
+#include "support/TempDir.h"
+#include "team/TeamState.h"
+
+namespace tvk::sim::test {
+
+// A league state in a temporary program folder (working copies, HEADERS and TRANSFER folders)
+// whose teams 0 and 1 sit in roster slots 0 and 1, with the services a counted game needs.
+struct LeagueGame {
+    LeagueGame();
+    testing::TempDir dir;
+    core::LeagueState state;
+    platform::ScriptedUi ui;
+    platform::FixedClock clock{platform::DateTime{}};
+    team::TeamState teamState;
+    GameSession session{1};
+    GameServices services{state, ui, clock, teamState, session};
+    std::unique_ptr<GameEngine> e;
+
+    // An engine on the two slots, set up for a game.
+    GameEngine& Setup(std::uint64_t seed = 1);
+    // Ends the game as given: scores, the scorer of each goal, and the goalies' time.
+    void Finish(int visitorScore, int homeScore, bool overtime = false, int overtimeCode = 0);
+    core::PlayerRec& Player(int side, int place) { return state.RosterBuffer[side][place]; }
+    std::vector<std::string> News() const;
+};
+
+}  // namespace tvk::sim::test

@@ -168,6 +168,8 @@ std::string QtUi::FileDialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parent_, BoxTitle(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The callers ask their own overwrite question ("File Exists! Overwrite?"): not twice.
+    if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     QStringList filters;
     for (const std::string& filter : request.filters) filters << ScreenText(filter);
     if (!filters.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "core/LeagueState.h"
+#include "core/WorkingCopies.h"
 #include "schedule/ScheduleFile.h"
 #include "schedule/ui/RevSchedule.h"
 #include "support/TempDir.h"
@@ -21,6 +22,7 @@ struct Review {
 
     Review() {
         state.AppDir = dir.Path();
+        core::SetWorkingCopyPaths(state);
         state.League.NumTeams = 3;
         state.Teams[0].Name = "Ravens    ";
         state.Teams[1].Name = "Otters    ";

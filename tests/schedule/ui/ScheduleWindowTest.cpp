@@ -12,6 +12,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include "core/WorkingCopies.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ui/ScriptedUi.h"
@@ -24,12 +25,6 @@ namespace {
 
 using Sizes = std::vector<std::vector<int>>;
 
-struct FakeServices : ScheduleRunServices {
-    int resets = 0;
-    void ResetLeague(core::LeagueState&) override { ++resets; }
-    void EnablePlayGames(core::LeagueState&) override {}
-};
-
 struct Window {
     tvk::testing::TempDir dir;
     std::unique_ptr<core::LeagueState> state;
@@ -37,11 +32,12 @@ struct Window {
     platform::Random master{3};
     platform::FixedClock clock{platform::DateTime{2026, 3, 2, 10, 0, 0}};
     AllotLog log{dir.Path()};
-    FakeServices services;
+    LeagueRunServices services{ui};
     QPointer<Schedule> window;
 
     explicit Window(const Sizes& sizes) : state(testing::AlignedLeague(sizes)) {
         state->AppDir = dir.Path();
+        core::SetWorkingCopyPaths(*state);
     }
     Schedule* Open() {
         window = new Schedule(MakerContext{*state, ui, master, clock, log, services});
@@ -255,7 +251,7 @@ TEST(ScheduleWindow, CompleteRunClosesTheWindow) {
     EXPECT_TRUE(w.ui.AllAnswered());
     EXPECT_EQ(w.state->League.TotalGames, 16 * 44 / 2);
     EXPECT_EQ(w.state->League.ScheduleMade, core::kTrue16);
-    EXPECT_EQ(w.services.resets, 1);
+    EXPECT_TRUE(w.state->Menus.Enabled("PlayGames"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.window.isNull());
 }

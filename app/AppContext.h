@@ -1,0 +1,23 @@
+// What the program's windows and procedures share: the league state and the services the logic
+// takes, owned by main() for the whole run.
+#pragma once
+
+#include "AppServices.h"
+#include "core/LeagueState.h"
+#include "core/ui/UserInput.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/ui/QtUi.h"
+
+namespace tvk::app {
+
+struct AppContext {
+    core::LeagueState& state;
+    platform::QtUi& ui;
+    platform::Clock& clock;
+    platform::Random& random;
+    core::ui::UserInputReports& reports;
+    AppServices& services;
+};
+
+}  // namespace tvk::app

@@ -1,0 +1,14 @@
+// Menu item actions of the main window, by control name. Each subsystem's windows are wired here
+// as they join the program, e.g.
+//     main.SetAction("ViewTeam", [&context](QWidget* parent) { ... });
+#include "MainActions.h"
+
+#include "ScheduleWindows.h"
+
+namespace tvk::app {
+
+void WireMainActions(core::ui::Main& main, AppContext& context) {
+    SetScheduleActions(main, context);
+}
+
+}  // namespace tvk::app

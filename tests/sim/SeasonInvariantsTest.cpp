@@ -1,0 +1,91 @@
+// A season of counted games on a fixture league: the league's figures balance, and every game
+// leaves its players fit to play and its suspensions short.
+#include <gtest/gtest.h>
+
+#include "SimTeams.h"
+#include "core/LeagueLoad.h"
+#include "core/TeamTransfer.h"
+#include "support/FixtureLeague.h"
+
+namespace tvk::sim::test {
+namespace {
+
+TEST(SeasonInvariants, LeagueFiguresBalance) {
+    testing::FixtureLeague fixture(testing::SixteenTeams(3));
+    core::LeagueState state = testing::MiniState(fixture.AppDir());
+    state.LastLeague = fixture.Base();
+    state.LeagueName = fixture.Spec().BaseName;
+    platform::ScriptedUi ui;
+    core::LoadServices load;
+    ASSERT_EQ(core::LoadLg(state, ui, load, fixture.Base()), core::LoadResult::Loaded);
+    state.League.FarmLeagueOn = core::kTrue16;
+    state.League.SuspensionsOn = core::kTrue16;
+    state.League.InjuriesOn = core::kTrue16;
+    state.League.MoneyOn = core::kTrue16;
+    state.League.ShootoutOn = 1;
+    state.League.PenaltyLevel = 8;  // more penalties, more suspensions
+    state.League.TotalGames = 240;
+
+    platform::FixedClock clock{platform::DateTime{}};
+    team::TeamState teamState;
+    GameSession session(2024);
+    session.MultiDayRun = true;
+    GameServices services{state, ui, clock, teamState, session};
+    const int teams = state.League.NumTeams;
+    int game = 0;
+    for (int round = 1; round < teams; ++round) {
+        for (int visitor = 0; visitor < teams; ++visitor) {
+            const int home = (visitor + round) % teams;
+            session.CurrentGameNumber = ++game;
+            const GameResult result = PlayGame(services, visitor, home);
+            ASSERT_TRUE(result.Played);
+            for (int slot = 0; slot < 2; ++slot) {
+                for (int p = 0; p < kPlaces; ++p) {
+                    const core::PlayerRec& player = state.RosterBuffer[slot][p];
+                    if (player.Name[0] == '\0') continue;
+                    EXPECT_LE(
+                        player.Suspension == 99 || player.Suspension == 88 ? 0 : player.Suspension,
+                        5);
+                    if (player.Status % 100 == 0) {
+                        EXPECT_GE(player.Condition, 95) << "game " << game;
+                        EXPECT_LE(player.Condition, 100);
+                    }
+                }
+            }
+        }
+    }
+    ReportGameFileFailures(services);
+    EXPECT_TRUE(ui.Boxes().empty());
+
+    long wins = 0, losses = 0, goalsFor = 0, goalsAgainst = 0, ppo = 0, shorthanded = 0;
+    double shotsFor = 0, shotsAgainst = 0;
+    long farmWins = 0, farmLosses = 0, goalieWins = 0;
+    for (int t = 0; t < teams; ++t) {
+        const core::TeamRec& team = state.Teams[t];
+        wins += team.Wins;
+        losses += team.Losses;
+        goalsFor += team.GoalsFor;
+        goalsAgainst += team.GoalsAgainst;
+        ppo += team.PPOpportunities;
+        shorthanded += team.TimesShorthanded;
+        shotsFor += team.ShotsFor;
+        shotsAgainst += team.ShotsAgainst;
+        farmWins += state.FarmTeams[t].Wins;
+        farmLosses += state.FarmTeams[t].Losses;
+        core::loadteam(state, static_cast<std::uint8_t>(t), 0);
+        for (int p = 0; p < kPlaces; ++p)
+            if (state.RosterBuffer[0][p].Position == kGoalie)
+                goalieWins += state.RosterBuffer[0][p].SHGoals;
+    }
+    EXPECT_EQ(wins, losses);
+    EXPECT_EQ(wins, game);  // the shootout leaves no game tied
+    EXPECT_EQ(goalsFor, goalsAgainst);
+    EXPECT_EQ(shotsFor, shotsAgainst);
+    EXPECT_EQ(ppo, shorthanded);
+    EXPECT_EQ(goalieWins, wins);
+    EXPECT_EQ(farmWins, farmLosses);
+    EXPECT_GT(farmWins, 0);
+}
+
+}  // namespace
+}  // namespace tvk::sim::test
