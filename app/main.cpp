@@ -14,6 +14,7 @@
 #include "AppContext.h"
 #include "AppServices.h"
 #include "MainActions.h"
+#include "SeasonWindows.h"
 #include "core/LeagueState.h"
 #include "core/ProgramFolder.h"
 #include "core/ui/UserInput.h"
@@ -94,6 +95,7 @@ int main(int argc, char** argv) {
     reports.SetParent(&window);
     tvk::app::AppContext context{state, ui, clock, random, reports, services};
     tvk::app::WireMainActions(window, context);
+    tvk::app::SetSeasonActions(window, context, team);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();

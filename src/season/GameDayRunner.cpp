@@ -1,6 +1,7 @@
 // RunGameDay and ShowTodaysGames.
 #include "season/GameDayRunner.h"
 
+#include "core/NameText.h"
 #include "core/RecordFile.h"
 #include "core/TeamTransfer.h"
 #include "schedule/ScheduleFile.h"
@@ -10,28 +11,20 @@
 
 namespace tvk::season {
 
-GameDayRunner::GameDayRunner(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
-                             const platform::Clock& clock, GamePlayer& engine, SeasonHooks& hooks,
-                             GameWindowState& window, GameWindowView& view)
-    : state_(state),
-      ui_(ui),
-      random_(random),
-      clock_(clock),
-      engine_(engine),
+GameDayRunner::GameDayRunner(sim::GameServices& services, SeasonHooks& hooks, GameWindowView& view)
+    : services_(services),
+      state_(services.State),
+      session_(services.Session),
       hooks_(hooks),
-      window_(window),
       view_(view) {}
 
 std::vector<core::ScheduleGameRec> GameDayRunner::ReadSchedule() const {
-    const core::RecordFile file(schedule::SwapScxPath(state_), core::ScheduleGameRec::kLength);
-    std::vector<core::ScheduleGameRec> schedule;
-    file.ReadMany(1, file.RecordCount(), schedule);
-    return schedule;
+    return schedule::ReadScheduleFile(schedule::SwapScxPath(state_));
 }
 
 void GameDayRunner::ShowTodaysGames() {
     view_.HideAll();
-    if (window_.SeasonEnded) {
+    if (session_.SeasonEnded) {
         view_.Show(0, "Season is Over");
         return;
     }
@@ -50,80 +43,82 @@ void GameDayRunner::ShowTodaysGames() {
     }
 }
 
+// Plays one game and puts its result into its record and on its label (when it has one).
+void GameDayRunner::PlayGameOfTheDay(int number, core::ScheduleGameRec& rec, int label) {
+    session_.CurrentGameNumber = number;
+    const bool onLabel = label < kGameLabels;
+    if (onLabel) view_.MarkInProgress(label, true);
+    session_.ExhibitionGame = false;
+    const sim::GameResult result = sim::PlayGame(services_, rec.AwayTeam, rec.HomeTeam);
+    if (result.Overtime) rec.OvertimeCode = static_cast<std::uint8_t>(result.OvertimeCode);
+    rec.HomeScore = static_cast<std::uint8_t>(result.HomeScore);
+    rec.AwayScore = static_cast<std::uint8_t>(result.VisitorScore);
+    rec.Played = core::kTrue16;
+    if (onLabel) {
+        view_.Show(label, PlayedGameLabel(number, TeamName(state_, rec.AwayTeam), rec.AwayScore,
+                                          TeamName(state_, rec.HomeTeam), rec.HomeScore,
+                                          result.Overtime, rec.OvertimeCode));
+        view_.MarkInProgress(label, false);
+    }
+}
+
 DayResult GameDayRunner::RunGameDay() {
     DayResult result;
-    if (window_.SeasonEnded) {
-        ui_.MessageBox("Season is over", "Season Over", platform::MsgIcon::Information);
+    if (session_.SeasonEnded) {
+        services_.Ui.MessageBox("Season is over", "Season Over", platform::MsgIcon::Information);
         return result;
     }
     ShowTodaysGames();
 
     const core::RecordFile file(schedule::SwapScxPath(state_), core::ScheduleGameRec::kLength);
     std::vector<core::ScheduleGameRec> schedule = ReadSchedule();
-    ResultsPage page(state_, clock_.Now());
+    ResultsPage page(state_, services_.Clock.Now());
     const GameDay day = SelectGameDay(schedule, state_);
-    int label = 0;
     for (const TakenRecord& taken : day.records) {
         core::ScheduleGameRec& rec = schedule[taken.number - 1];
-        if (taken.passedOver) {
-            // Left as it stands: a game closed by its decided series keeps its 0-0.
-            page.AddGame(taken.number, rec);
-            continue;
+        if (!taken.passedOver) {
+            PlayGameOfTheDay(taken.number, rec, result.GamesPlayed);
+            if (!file.Write(taken.number, rec)) {
+                services_.Ui.MessageBox("Could not write game " + std::to_string(taken.number) +
+                                            " to the schedule file " + file.Path().string() +
+                                            ". The game days stop here.",
+                                        "", platform::MsgIcon::Critical);
+                result.Failed = true;
+                return result;
+            }
+            core::LeagueRec& league = state_.League;
+            if (league.GamesPlayed == 0 && league.SeasonOver == 0 && league.YearPending != 0)
+                ++league.CurrentYear;
+            league.GamesPlayed = static_cast<std::int16_t>(taken.number);
+            ++result.GamesPlayed;
         }
-        window_.CurrentGameNumber = static_cast<std::int16_t>(taken.number);
-        const bool onLabel = label < kGameLabels;
-        if (onLabel) view_.MarkInProgress(label, true);
-        window_.ExhibitionGame = false;
-        const GameOutcome outcome = engine_.PlayGame(window_, rec.AwayTeam, rec.HomeTeam);
-        if (outcome.BeyondRegulation) rec.OvertimeCode = outcome.OvertimeCode;
-        if (onLabel) {
-            view_.Show(label, PlayedGameLabel(taken.number, TeamName(state_, rec.AwayTeam),
-                                              outcome.VisitorGoals, TeamName(state_, rec.HomeTeam),
-                                              outcome.HomeGoals, outcome.BeyondRegulation,
-                                              outcome.OvertimeCode));
-            view_.MarkInProgress(label, false);
-        }
-        rec.HomeScore = outcome.HomeGoals;
-        rec.AwayScore = outcome.VisitorGoals;
-        rec.Played = core::kTrue16;
-        if (!file.Write(taken.number, rec)) {
-            ui_.MessageBox("Could not write game " + std::to_string(taken.number) +
-                               " to the schedule file " + file.Path().string() +
-                               ". The game days stop here.",
-                           "", platform::MsgIcon::Critical);
-            result.Failed = true;
-            return result;
-        }
-        core::LeagueRec& league = state_.League;
-        if (league.GamesPlayed == 0 && league.SeasonOver == 0 && league.YearPending != 0)
-            ++league.CurrentYear;
-        league.GamesPlayed = static_cast<std::int16_t>(taken.number);
+        // A record passed over is left as it stands: a game closed by its decided series keeps
+        // its 0-0 and is struck on the page.
         page.AddGame(taken.number, rec);
-        ++label;
-        ++result.GamesPlayed;
     }
 
     if (day.endedAtEndOfFile && state_.League.InPlayoffs == 0) {
-        window_.SeasonEnded = true;
+        session_.SeasonEnded = true;
         if (state_.League.ExhibitionSchedule == 0) {
             state_.League.SeasonOver = core::kTrue16;
             state_.Menus.Enable("Playoffs");
         }
     }
-    if (state_.League.InPlayoffs != 0) hooks_.CheckPlayoffRound(window_);
+    if (state_.League.InPlayoffs != 0) hooks_.CheckPlayoffRound(session_);
 
     // The teams that rest: those without a game the next day, or, once the schedule is done,
     // those that did not play today.
     GameDay resting = day;
-    if (!window_.SeasonEnded) {
+    if (!session_.SeasonEnded) {
         page.AddNextGamesHeading();
         const std::vector<core::ScheduleGameRec> now = ReadSchedule();
         resting = SelectGameDay(now, state_, kNextDayRecords);
         for (const TakenRecord& next : resting.records)
             if (!next.passedOver) page.AddNextGame(next.number, now[next.number - 1]);
     }
-    page.Write();
+    if (!page.Write()) session_.FailedFiles.push_back(ResultsPagePath(state_).string());
     RestTeamsNotIn(resting);
+    if (!session_.MultiDayRun) sim::ReportGameFileFailures(services_);
 
     hooks_.UpdateWaivers();
     if (state_.League.AutoOutput != 0) hooks_.AutoHTMLOutput();
@@ -131,17 +126,13 @@ DayResult GameDayRunner::RunGameDay() {
 }
 
 void GameDayRunner::RestTeamsNotIn(const GameDay& day) {
-    bool saved = true;
     for (std::uint8_t t = 0; t < state_.League.NumTeams && t < core::kMaxTeams; ++t) {
         if (day.dayTable[t]) continue;
         core::loadteam(state_, t, 0);
-        RestDay(state_, random_, engine_, t);
-        saved = core::SaveTeam(state_, t, 0) && saved;
+        RestDay(state_, session_.Master, t);
+        if (!core::SaveTeam(state_, t, 0))
+            session_.FailedFiles.push_back("team " + core::Condense(state_.Teams[t].Name));
     }
-    if (!saved)
-        ui_.MessageBox("Could not write the rest day of every team to the team files in " +
-                           state_.AppDir.string() + ".",
-                       "", platform::MsgIcon::Critical);
 }
 
 }  // namespace tvk::season

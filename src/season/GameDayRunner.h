@@ -4,16 +4,11 @@
 
 #include <vector>
 
-#include "core/LeagueState.h"
 #include "core/ScheduleGameRec.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
-#include "platform/Ui.h"
 #include "season/GameDay.h"
-#include "season/GamePlayer.h"
-#include "season/GameWindowState.h"
 #include "season/GameWindowView.h"
 #include "season/SeasonHooks.h"
+#include "sim/PlayGame.h"
 
 namespace tvk::season {
 
@@ -26,9 +21,8 @@ struct DayResult {
 
 class GameDayRunner {
 public:
-    GameDayRunner(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
-                  const platform::Clock& clock, GamePlayer& engine, SeasonHooks& hooks,
-                  GameWindowState& window, GameWindowView& view);
+    // The game window's state is services.Session; rest days draw from its generator.
+    GameDayRunner(sim::GameServices& services, SeasonHooks& hooks, GameWindowView& view);
 
     // Shows the games of the next game day on the labels without playing them, or "Season is
     // Over" / "No Schedule". A day of more than twenty games shows its first twenty.
@@ -38,19 +32,18 @@ public:
     DayResult RunGameDay();
 
     // A rest day (loaded, rested, saved) for every team of the league not in the day's table;
-    // an empty day rests every team.
+    // an empty day rests every team. A team that cannot be saved joins the session's list of
+    // files not written.
     void RestTeamsNotIn(const GameDay& day);
 
 private:
     std::vector<core::ScheduleGameRec> ReadSchedule() const;
+    void PlayGameOfTheDay(int number, core::ScheduleGameRec& rec, int label);
 
+    sim::GameServices& services_;
     core::LeagueState& state_;
-    platform::Ui& ui_;
-    platform::Random& random_;
-    const platform::Clock& clock_;
-    GamePlayer& engine_;
+    sim::GameSession& session_;
     SeasonHooks& hooks_;
-    GameWindowState& window_;
     GameWindowView& view_;
 };
 

@@ -16,21 +16,18 @@ constexpr int kMaxDays = 32767;  // the largest count the number box takes
 
 }  // namespace
 
-GameWindowCommands::GameWindowCommands(core::LeagueState& state, platform::Ui& ui,
-                                       platform::Random& random, const platform::Clock& clock,
-                                       team::TeamState& team, GamePlayer& engine,
-                                       SeasonHooks& hooks, GameWindowView& view)
-    : state_(state),
-      ui_(ui),
-      clock_(clock),
-      team_(team),
-      engine_(engine),
+GameWindowCommands::GameWindowCommands(sim::GameServices& services, SeasonHooks& hooks,
+                                       GameWindowView& view)
+    : services_(services),
+      state_(services.State),
+      ui_(services.Ui),
+      session_(services.Session),
       view_(view),
-      runner_(state, ui, random, clock, engine, hooks, window_, view) {}
+      runner_(services, hooks, view) {}
 
 void GameWindowCommands::Load() {
     const core::LeagueRec& league = state_.League;
-    window_.SeasonEnded =
+    session_.SeasonEnded =
         (league.SeasonOver != 0 && league.InPlayoffs == 0) || league.SeasonComplete != 0;
     runner_.ShowTodaysGames();
 }
@@ -39,6 +36,12 @@ bool GameWindowCommands::ScheduleMade() {
     if (state_.League.ScheduleMade != 0) return true;
     ui_.MessageBox("You must make a schedule first");
     return false;
+}
+
+bool GameWindowCommands::AskAutoLines() {
+    return ui_.MessageBox("Do you want the computer to auto-set team lines after each game day?",
+                          "Auto-Set Lines", platform::MsgIcon::Question,
+                          platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
 }
 
 void GameWindowCommands::OneGameDay() {
@@ -59,10 +62,7 @@ void GameWindowCommands::SeveralGameDays(const std::string& dayCountText) {
     if (ui_.MessageBox(question, "Full Season", platform::MsgIcon::Question,
                        platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
         return;
-    const bool autoLines =
-        ui_.MessageBox("Do you want the computer to auto-set team lines after each game day?",
-                       "Auto-Set Lines", platform::MsgIcon::Question,
-                       platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
+    const bool autoLines = AskAutoLines();
     view_.ShowDayProgress("");
     RunDays(days, autoLines);
     view_.HideDayProgress();
@@ -76,20 +76,16 @@ void GameWindowCommands::FullSeason() {
     if (ui_.MessageBox(question, "Full Season", platform::MsgIcon::Question,
                        platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
         return;
-    const bool autoLines =
-        ui_.MessageBox("Do you want the computer to auto-set team lines after each game day?",
-                       "Auto-Set Lines", platform::MsgIcon::Question,
-                       platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
-    RunDays(0, autoLines);
+    RunDays(0, AskAutoLines());
 }
 
 // dayCount 0 runs until the season ends. Between days the window takes key presses; a run also
 // ends when a day plays nothing and changes nothing, since every later day would do the same.
 void GameWindowCommands::RunDays(int dayCount, bool autoLines) {
-    window_.MultiDayRun = true;
-    window_.StopRequested = false;
+    session_.MultiDayRun = true;
+    session_.StopRequested = false;
     state_.LeagueChanged = true;
-    for (int i = 1; (dayCount == 0 || i <= dayCount) && !window_.SeasonEnded; ++i) {
+    for (int i = 1; (dayCount == 0 || i <= dayCount) && !session_.SeasonEnded; ++i) {
         if (dayCount != 0)
             view_.ShowDayProgress("Game Day " + std::to_string(i) + " of " +
                                   std::to_string(dayCount));
@@ -97,25 +93,25 @@ void GameWindowCommands::RunDays(int dayCount, bool autoLines) {
         const bool playoffsBefore = state_.League.InPlayoffs != 0;
         const DayResult day = runner_.RunGameDay();
         view_.BetweenDays();
-        if (day.Failed || window_.StopRequested) break;
+        if (day.Failed || session_.StopRequested) break;
         const bool roundMoved = state_.Playoffs.Round != roundBefore ||
                                 (state_.League.InPlayoffs != 0) != playoffsBefore;
-        if (day.GamesPlayed == 0 && !window_.SeasonEnded && !roundMoved) {
+        if (day.GamesPlayed == 0 && !session_.SeasonEnded && !roundMoved) {
             ui_.MessageBox("No game could be played on this game day, so the run stops here.",
                            "Full Season", platform::MsgIcon::Information);
             break;
         }
         runner_.ShowTodaysGames();
         // A team that could not be saved has been named to the user; the run goes on.
-        if (autoLines) (void)AutoFormat(state_, team_, ui_, clock_);
+        if (autoLines) (void)AutoFormat(state_, services_.Team, ui_, services_.Clock);
     }
-    window_.MultiDayRun = false;
+    session_.MultiDayRun = false;
+    sim::ReportGameFileFailures(services_);
 }
 
 void GameWindowCommands::Exhibition(int visitor, int home) {
-    if (visitor < 0 || home < 0 || visitor >= state_.League.NumTeams ||
-        home >= state_.League.NumTeams)
-        return;
+    const int teams = state_.League.NumTeams;
+    if (visitor < 0 || home < 0 || visitor >= teams || home >= teams) return;
     if (visitor == home) {
         ui_.MessageBox(
             "A team cannot play an exhibition game against itself. Choose two "
@@ -123,15 +119,18 @@ void GameWindowCommands::Exhibition(int visitor, int home) {
             "Exhibition Game", platform::MsgIcon::Exclamation);
         return;
     }
-    window_.ExhibitionGame = true;
-    engine_.PlayGame(window_, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home));
-    engine_.WriteBoxScore(window_);
-    window_.ExhibitionGame = false;
+    session_.ExhibitionGame = true;
+    sim::PlayGame(services_, visitor, home);
+    if (session_.LastGame && !sim::WriteBoxScore(*session_.LastGame, services_))
+        session_.FailedFiles.push_back("box score of the exhibition game");
+    session_.ExhibitionGame = false;
+    sim::ReportGameFileFailures(services_);
 }
 
 void GameWindowCommands::RestAllTeams() {
     runner_.RestTeamsNotIn(GameDay{});
     state_.LeagueChanged = true;
+    sim::ReportGameFileFailures(services_);
     ui_.MessageBox("All Teams Rested For One Day", "Rest Day");
 }
 

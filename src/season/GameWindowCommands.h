@@ -2,27 +2,19 @@
 // exhibition game, a rest day for every team, and the save when the window closes.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "core/LeagueState.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
-#include "platform/Ui.h"
 #include "season/GameDayRunner.h"
-#include "season/GamePlayer.h"
-#include "season/GameWindowState.h"
 #include "season/GameWindowView.h"
 #include "season/SeasonHooks.h"
-#include "team/TeamState.h"
+#include "sim/PlayGame.h"
 
 namespace tvk::season {
 
 class GameWindowCommands {
 public:
-    GameWindowCommands(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
-                       const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
-                       SeasonHooks& hooks, GameWindowView& view);
+    // The game window's state is services.Session.
+    GameWindowCommands(sim::GameServices& services, SeasonHooks& hooks, GameWindowView& view);
 
     // The window opens: whether the season has ended, and the next day's games on the labels.
     void Load();
@@ -44,22 +36,20 @@ public:
     void Close();
 
     // A key press during a run: it stops after the current game day.
-    void RequestStop() { window_.StopRequested = true; }
+    void RequestStop() { services_.Session.StopRequested = true; }
 
-    const GameWindowState& Window() const { return window_; }
-    GameDayRunner& Runner() { return runner_; }
+    const sim::GameSession& Session() const { return services_.Session; }
 
 private:
     bool ScheduleMade();
+    bool AskAutoLines();
     void RunDays(int dayCount, bool autoLines);
 
+    sim::GameServices& services_;
     core::LeagueState& state_;
     platform::Ui& ui_;
-    const platform::Clock& clock_;
-    team::TeamState& team_;
-    GamePlayer& engine_;
+    sim::GameSession& session_;
     GameWindowView& view_;
-    GameWindowState window_;
     GameDayRunner runner_;
 };
 

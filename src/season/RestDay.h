@@ -6,14 +6,12 @@
 
 #include "core/LeagueState.h"
 #include "platform/Random.h"
-#include "season/GamePlayer.h"
 
 namespace tvk::season {
 
 // One rest day for team `Tm`, whose players the caller has loaded into roster slot 0 (and saves
-// afterwards). For every named player of places 0..49: an injured one gets the engine's recovery
-// step; a healthy one below condition 100 gains 1 when Rand(100) is below his Endurance.
-void RestDay(core::LeagueState& state, platform::Random& random, GamePlayer& engine,
-             std::uint8_t Tm);
+// afterwards). For every named player of places 0..49: an injured one takes one step of injury
+// recovery; a healthy one below condition 100 gains 1 when Rand(100) is below his Endurance.
+void RestDay(core::LeagueState& state, platform::Random& random, std::uint8_t Tm);
 
 }  // namespace tvk::season

@@ -3,7 +3,7 @@
 // each does nothing until its part is built.
 #pragma once
 
-#include "season/GameWindowState.h"
+#include "sim/GameState.h"
 
 namespace tvk::season {
 
@@ -12,8 +12,8 @@ public:
     virtual ~SeasonHooks() = default;
 
     // After every playoff game day: closes decided series, starts the next round or ends the
-    // playoffs (which sets window.SeasonEnded).
-    virtual void CheckPlayoffRound(GameWindowState& window) { (void)window; }
+    // playoffs (which sets session.SeasonEnded).
+    virtual void CheckPlayoffRound(sim::GameSession& session) { (void)session; }
     // After every game day: finalises waiver claims two or more days old.
     virtual void UpdateWaivers() {}
     // After a game day when automatic output is on: writes the league pages.

@@ -1,88 +1,104 @@
-// The game-day runner: results into the schedule, labels, the results page, the end of the
-// schedule, the year advance, rest days and the order of the after-day work.
+// The game-day runner with the game engine: results into the schedule, labels, the results page,
+// the end of the schedule, the year advance, rest days and the order of the after-day work.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "SeasonDoubles.h"
-#include "core/RecordFile.h"
+#include "SeasonFixture.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
-#include "platform/ui/ScriptedUi.h"
 #include "season/GameDayRunner.h"
+#include "season/GameTexts.h"
 #include "season/ResultsPage.h"
-#include "support/TempDir.h"
 
 namespace tvk::season {
 namespace {
 
 using testing::EventLog;
 
+// The page lines of a played game as its record stands.
+std::vector<std::string> GameLines(const std::string& target, int n,
+                                   const core::ScheduleGameRec& r) {
+    std::vector<std::string> lines = {
+        "<A HREF=" + target + ".html>" + platform::PrintNumber(n) + "  T" +
+        std::to_string(r.AwayTeam) + platform::PrintNumber(r.AwayScore) + " T" +
+        std::to_string(r.HomeTeam) + platform::PrintNumber(r.HomeScore)};
+    if (r.OvertimeCode != 0) lines.push_back(OvertimeMark(r.OvertimeCode));
+    lines.push_back("</A><BR>");
+    return lines;
+}
+
+std::string Label(int n, const core::ScheduleGameRec& r) {
+    return PlayedGameLabel(n, "T" + std::to_string(r.AwayTeam), r.AwayScore,
+                           "T" + std::to_string(r.HomeTeam), r.HomeScore, r.OvertimeCode != 0,
+                           r.OvertimeCode);
+}
+
+// An injured player whose every recovery step adds exactly one point of condition: the lowest
+// class recovers by Rand(1).
+core::PlayerRec SlowHealer(const std::string& name) {
+    core::PlayerRec p;
+    p.Name = name;
+    p.Position = 0;
+    p.Status = 106;
+    p.Condition = 20;
+    p.Endurance = 50;
+    return p;
+}
+
 class GameDayRunnerTest : public ::testing::Test {
 protected:
-    explicit GameDayRunnerTest(int teams = 8) : league(teams) {}
+    explicit GameDayRunnerTest(int teams = 8) : league(teams), desk(league) {}
 
-    GameDayRunner& Runner() { return runner; }
+    core::LeagueState& State() { return *league.state; }
     std::vector<std::string> Page() const {
-        return platform::ReadTextLines(ResultsPagePath(league.state))
+        return platform::ReadTextLines(ResultsPagePath(*league.state))
             .value_or(std::vector<std::string>{});
     }
     bool Logged(const std::string& event) const {
         return std::find(log.begin(), log.end(), event) != log.end();
     }
 
-    testing::SmallLeague league;
+    testing::PlayableLeague league;
+    testing::GameDesk desk;
     EventLog log;
-    platform::ScriptedUi ui;
-    platform::Random random{7};
-    platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
-    testing::ScriptedEngine engine{log};
     testing::LoggingHooks hooks{log};
     testing::RecordingView view;
-    GameWindowState window;
-    GameDayRunner runner{league.state, ui, random, clock, engine, hooks, window, view};
+    GameDayRunner runner{desk.services, hooks, view};
 };
 
 TEST_F(GameDayRunnerTest, PlaysOneDayRecordsItAndListsTheNextDay) {
     league.WriteSchedule({{0, 1}, {2, 3}, {4, 0}, {5, 6}});
-    engine.Script({{3, 4, false, 0}, {1, 2, true, 3}});
 
-    const DayResult day = Runner().RunGameDay();
+    const DayResult day = runner.RunGameDay();
 
     EXPECT_EQ(day.GamesPlayed, 2);
-    ASSERT_EQ(engine.calls.size(), 2u);
-    EXPECT_EQ(engine.calls[0].visitor, 0);
-    EXPECT_EQ(engine.calls[0].home, 1);
-    EXPECT_EQ(engine.calls[0].gameNumber, 1);
-    EXPECT_FALSE(engine.calls[0].exhibition);
-
     const core::ScheduleGameRec first = league.Game(1), second = league.Game(2);
-    EXPECT_EQ(first.AwayScore, 3);
-    EXPECT_EQ(first.HomeScore, 4);
-    EXPECT_EQ(first.Played, core::kTrue16);
-    EXPECT_EQ(first.OvertimeCode, 0);
-    EXPECT_EQ(second.OvertimeCode, 3);
+    for (const auto& [n, rec] : {std::pair{1, first}, std::pair{2, second}}) {
+        EXPECT_EQ(rec.Played, core::kTrue16) << n;
+        // The engine recorded the same score in the standings.
+        const core::TeamRec& visitor = State().Teams[rec.AwayTeam];
+        EXPECT_EQ(visitor.GoalsFor, rec.AwayScore) << n;
+        EXPECT_EQ(visitor.GoalsAgainst, rec.HomeScore) << n;
+        EXPECT_EQ(visitor.Wins + visitor.Losses + visitor.Ties,
+                  1 + (rec.OvertimeCode >= 100 && rec.AwayScore > rec.HomeScore))
+            << n;
+    }
     EXPECT_EQ(league.Game(3).Played, 0);
-    EXPECT_EQ(league.state.League.GamesPlayed, 2);
-    EXPECT_FALSE(window.SeasonEnded);
+    EXPECT_EQ(State().League.GamesPlayed, 2);
+    EXPECT_FALSE(desk.session.SeasonEnded);
 
-    EXPECT_EQ(view.Visible(), (std::vector<std::string>{"1 T0 3 T1 4", "2 T2 1 T3 2 (3OT)"}));
-    const std::vector<std::string> expected = {
-        "<HTML><BODY><H2>Latest Results</H2>",
-        "<P>Games of Sunday, Dec 13 2026</P>",
-        "<A HREF=Metro1.html> 1   T0 3  T1 4 ",
-        "</A><BR>",
-        "<A HREF=Metro2.html> 2   T2 1  T3 2 ",
-        "(3OT)",
-        "</A><BR>",
-        "<H2>Next Games</H2>",
-        " 3   T4 at T0<BR>",
-        " 4   T5 at T6<BR>",
-        "</BODY></HTML>",
-    };
+    EXPECT_EQ(view.Visible(), (std::vector<std::string>{Label(1, first), Label(2, second)}));
+    std::vector<std::string> expected = {"<HTML><BODY><H2>Latest Results</H2>",
+                                         "<P>Games of Sunday, Dec 13 2026</P>"};
+    for (const auto& lines : {GameLines("Metro1", 1, first), GameLines("Metro2", 2, second)})
+        expected.insert(expected.end(), lines.begin(), lines.end());
+    expected.insert(expected.end(), {"<H2>Next Games</H2>", " 3   T4 at T0<BR>",
+                                     " 4   T5 at T6<BR>", "</BODY></HTML>"});
     EXPECT_EQ(Page(), expected);
+    EXPECT_TRUE(std::filesystem::exists(league.fixture.AppDir() / "TRANSFER" / "Metro2.html"));
 
-    // The next day's list is on the labels once the window asks for it.
-    Runner().ShowTodaysGames();
+    runner.ShowTodaysGames();
     EXPECT_EQ(view.Visible(), (std::vector<std::string>{"3 T4 at T0", "4 T5 at T6"}));
 }
 
@@ -90,28 +106,26 @@ TEST_F(GameDayRunnerTest, EndOfTheSchedule) {
     struct Case {
         const char* what;
         bool exhibition, playoffs;
-        bool seasonEnded, seasonOver;
-        const char* hook;
+        bool seasonEnded, seasonOver, playoffsItem, roundCheck;
     };
     const std::vector<Case> cases = {
-        {"regular schedule", false, false, true, true, "Start Playoffs"},
-        {"exhibition schedule", true, false, true, false, ""},
-        {"playoff round", false, true, false, false, "check round"},
+        {"regular schedule", false, false, true, true, true, false},
+        {"exhibition schedule", true, false, true, false, false, false},
+        {"playoff round", false, true, false, true, false, true},
     };
     for (const Case& c : cases) {
         log.clear();
-        window = {};
-        league.state.Menus.Disable("Playoffs");
-        league.state.League.SeasonOver = 0;
-        league.state.League.ExhibitionSchedule = core::ToBool16(c.exhibition);
-        league.state.League.InPlayoffs = core::ToBool16(c.playoffs);
+        desk.session.SeasonEnded = false;
+        State().Menus.Disable("Playoffs");
+        State().League.SeasonOver = core::ToBool16(c.playoffs);
+        State().League.ExhibitionSchedule = core::ToBool16(c.exhibition);
+        State().League.InPlayoffs = core::ToBool16(c.playoffs);
         league.WriteSchedule({{0, 1}, {2, 3}});
-        Runner().RunGameDay();
-        EXPECT_EQ(window.SeasonEnded, c.seasonEnded) << c.what;
-        EXPECT_EQ(league.state.League.SeasonOver != 0, c.seasonOver) << c.what;
-        EXPECT_EQ(league.state.Menus.Enabled("Playoffs"), c.hook == std::string("Start Playoffs"))
-            << c.what;
-        EXPECT_EQ(Logged("check round"), c.hook == std::string("check round")) << c.what;
+        runner.RunGameDay();
+        EXPECT_EQ(desk.session.SeasonEnded, c.seasonEnded) << c.what;
+        EXPECT_EQ(State().League.SeasonOver != 0, c.seasonOver) << c.what;
+        EXPECT_EQ(State().Menus.Enabled("Playoffs"), c.playoffsItem) << c.what;
+        EXPECT_EQ(Logged("check round"), c.roundCheck) << c.what;
         // Once the schedule is done the page lists no next day.
         const std::vector<std::string> page = Page();
         EXPECT_EQ(std::count(page.begin(), page.end(), "<H2>Next Games</H2>"),
@@ -122,76 +136,67 @@ TEST_F(GameDayRunnerTest, EndOfTheSchedule) {
 
 TEST_F(GameDayRunnerTest, ScheduleAlreadyPlayedEndsTheSeasonAtOnceAndRestsEveryTeam) {
     league.WriteSchedule({{0, 1}, {2, 3}}, {1, 2});
-    for (int t = 0; t < 8; ++t) league.state.Teams[t].Wins = static_cast<std::uint8_t>(t);
-    // One injured player on team 5 shows its rest day.
-    league.state.RosterBuffer[0] = {};
-    {
-        core::PlayerRec hurt;
-        hurt.Name = "Injured Player";
-        hurt.Status = 103;
-        hurt.Condition = 70;
-        core::RecordFile(league.dir / "swp.r", core::PlayerRec::kLength).Write(5 * 50 + 1, hurt);
-    }
+    league.SetPlayer(5, 45, SlowHealer("Slow Healer"));
+    State().Teams[7].Wins = 9;
 
-    const DayResult day = Runner().RunGameDay();
+    const DayResult day = runner.RunGameDay();
 
     EXPECT_EQ(day.GamesPlayed, 0);
-    EXPECT_TRUE(engine.calls.empty());
-    EXPECT_TRUE(window.SeasonEnded);
-    EXPECT_NE(league.state.League.SeasonOver, 0);
+    EXPECT_TRUE(desk.session.SeasonEnded);
+    EXPECT_NE(State().League.SeasonOver, 0);
     EXPECT_EQ(Page(),
               (std::vector<std::string>{"<HTML><BODY><H2>Latest Results</H2>",
                                         "<P>Games of Sunday, Dec 13 2026</P>", "</BODY></HTML>"}));
-    EXPECT_TRUE(Logged("recover 5 0 0"));
-    // Every team's record went back to the team file with the rest day.
-    const core::RecordFile teams(league.dir / "swp.t", core::TeamRec::kLength);
-    EXPECT_EQ(teams.RecordCount(), 8u);
-    EXPECT_EQ(teams.Read<core::TeamRec>(8).Wins, 7);
+    EXPECT_EQ(league.Player(5, 45).Condition, 21);
+    // Every team went back to the team file with its rest day.
+    const core::RecordFile teams(State().SwapTms, core::TeamRec::kLength);
+    EXPECT_EQ(teams.Read<core::TeamRec>(8).Wins, 9);
 }
 
 TEST_F(GameDayRunnerTest, SeasonEndedPlaysNothingAndSaysSo) {
     league.WriteSchedule({{0, 1}});
-    window.SeasonEnded = true;
-    ui.ExpectMessage("Season is over");
-    Runner().RunGameDay();
-    EXPECT_TRUE(engine.calls.empty());
+    desk.session.SeasonEnded = true;
+    league.ui.ExpectMessage("Season is over");
+    runner.RunGameDay();
     EXPECT_EQ(league.Game(1).Played, 0);
-    EXPECT_EQ(ui.Boxes().at(0).title, "Season Over");
+    EXPECT_EQ(league.ui.Boxes().at(0).title, "Season Over");
     EXPECT_TRUE(log.empty());
 
-    Runner().ShowTodaysGames();
+    runner.ShowTodaysGames();
     EXPECT_EQ(view.Visible(), std::vector<std::string>{"Season is Over"});
-    window.SeasonEnded = false;
-    league.state.League.ScheduleMade = 0;
-    Runner().ShowTodaysGames();
+    desk.session.SeasonEnded = false;
+    State().League.ScheduleMade = 0;
+    runner.ShowTodaysGames();
     EXPECT_EQ(view.Visible(), std::vector<std::string>{"No Schedule"});
 }
 
-TEST_F(GameDayRunnerTest, RestDaysGoToTeamsWithoutAGameTheNextDayThenWaiversThenPages) {
-    // Day 1: 0-1, 2-3. Day 2: 0-4 (team 0 plays again), 5-6. Injured players on teams 0, 1, 4
-    // and 7: 1 played today only, 7 plays neither day, 0 and 4 play tomorrow.
+TEST_F(GameDayRunnerTest, RestDaysGoToTeamsWithoutAGameTheNextDayBeforeWaiversAndPages) {
+    // Today 0-1 and 2-3; tomorrow 4-0 and 5-6. A game gives an injured player who sits it out
+    // one recovery step, a rest day another.
     league.WriteSchedule({{0, 1}, {2, 3}, {4, 0}, {5, 6}});
-    const core::RecordFile roster(league.dir / "swp.r", core::PlayerRec::kLength);
-    for (int team : {0, 1, 4, 7}) {
-        core::PlayerRec hurt;
-        hurt.Name = "Hurt " + std::to_string(team);
-        hurt.Status = 201;
-        hurt.Condition = 90;
-        roster.Write(team * 50 + 3, hurt);
-    }
-    league.state.League.AutoOutput = core::kTrue16;
+    for (int team : {0, 2, 4, 7})
+        league.SetPlayer(team, 45, SlowHealer("Healer " + std::to_string(team)));
+    State().League.AutoOutput = core::kTrue16;
+    int atWaivers = 0;
+    hooks.onEvent = [&](const std::string& event) {
+        if (event == "waivers") atWaivers = league.Player(7, 45).Condition;
+    };
 
-    Runner().RunGameDay();
+    runner.RunGameDay();
 
-    EXPECT_EQ(log,
-              (EventLog{"play 1", "play 2", "recover 1 0 2", "recover 7 0 2", "waivers", "pages"}));
+    EXPECT_EQ(league.Player(0, 45).Condition, 21) << "played today and plays tomorrow";
+    EXPECT_EQ(league.Player(2, 45).Condition, 22) << "played today, rests tomorrow";
+    EXPECT_EQ(league.Player(4, 45).Condition, 20) << "plays tomorrow";
+    EXPECT_EQ(league.Player(7, 45).Condition, 21) << "plays neither day";
+    EXPECT_EQ(atWaivers, 21);
+    EXPECT_EQ(log, (EventLog{"waivers", "pages"}));
 }
 
 TEST_F(GameDayRunnerTest, AutomaticOutputOnlyWhenSwitchedOn) {
-    league.WriteSchedule({{0, 1}, {2, 3}});
-    Runner().RunGameDay();
-    EXPECT_TRUE(Logged("waivers"));
-    EXPECT_FALSE(Logged("pages"));
+    league.WriteSchedule({{0, 1}, {2, 3}, {1, 0}});
+    State().League.AutoOutput = core::kFalse16;
+    runner.RunGameDay();
+    EXPECT_EQ(log, EventLog{"waivers"});
 }
 
 TEST_F(GameDayRunnerTest, FirstGameOfANewSeasonAdvancesTheYearOnce) {
@@ -210,28 +215,28 @@ TEST_F(GameDayRunnerTest, FirstGameOfANewSeasonAdvancesTheYearOnce) {
     // Three days of two games each.
     const std::vector<std::pair<int, int>> games = {{0, 1}, {2, 3}, {1, 0}, {3, 2}, {0, 2}, {1, 3}};
     for (const Case& c : cases) {
-        window = {};
+        desk.session.SeasonEnded = false;
         league.WriteSchedule(games,
                              c.gamesPlayed > 0 ? std::vector<int>{1, 2} : std::vector<int>{});
-        league.state.League.CurrentYear = 2026;
-        league.state.League.GamesPlayed = static_cast<std::int16_t>(c.gamesPlayed);
-        league.state.League.SeasonOver = core::ToBool16(c.seasonOver);
-        league.state.League.YearPending = core::ToBool16(c.yearPending);
-        Runner().RunGameDay();
-        EXPECT_EQ(league.state.League.CurrentYear, c.year) << c.what;
-        EXPECT_EQ(league.state.League.YearPending != 0, c.yearPending) << c.what;
-        EXPECT_EQ(league.state.League.GamesPlayed, c.gamesPlayed + 2) << c.what;
-        // The next day does not advance it again.
-        Runner().RunGameDay();
-        EXPECT_EQ(league.state.League.CurrentYear, c.year) << c.what;
+        State().League.CurrentYear = 2026;
+        State().League.GamesPlayed = static_cast<std::int16_t>(c.gamesPlayed);
+        State().League.SeasonOver = core::ToBool16(c.seasonOver);
+        State().League.YearPending = core::ToBool16(c.yearPending);
+        runner.RunGameDay();
+        EXPECT_EQ(State().League.CurrentYear, c.year) << c.what;
+        EXPECT_EQ(State().League.YearPending != 0, c.yearPending) << c.what;
+        EXPECT_EQ(State().League.GamesPlayed, c.gamesPlayed + 2) << c.what;
+        runner.RunGameDay();
+        EXPECT_EQ(State().League.CurrentYear, c.year) << c.what;
     }
 }
 
 TEST_F(GameDayRunnerTest, PassedOverRecordIsLeftAsItWasAndStruckInThePlayoffs) {
-    // A decided series left games 2 and 4 played 0-0; the day plays 1 and 3.
-    league.state.League.InPlayoffs = core::kTrue16;
-    league.state.League.SeasonOver = core::kTrue16;
-    league.state.Playoffs.Round = 1;
+    // A decided series left games 2 and 4 played 0-0; the day plays 1 only, since game 3 meets
+    // team 1 again.
+    State().League.InPlayoffs = core::kTrue16;
+    State().League.SeasonOver = core::kTrue16;
+    State().Playoffs.Round = 1;
     league.WriteSchedule({{0, 1}, {2, 3}, {1, 2}, {0, 3}, {3, 0}}, {2, 4});
     core::ScheduleGameRec closed = league.Game(2);
     closed.HomeScore = closed.AwayScore = 0;
@@ -239,30 +244,30 @@ TEST_F(GameDayRunnerTest, PassedOverRecordIsLeftAsItWasAndStruckInThePlayoffs) {
     league.Schedule().Write(2, closed);
     const auto before = league.Schedule().ReadBytes(2);
 
-    engine.Script({{2, 5, false, 0}, {4, 1, true, 2}});
-    const DayResult day = Runner().RunGameDay();
+    const DayResult day = runner.RunGameDay();
 
-    EXPECT_EQ(day.GamesPlayed, 1);  // game 3 (teams 1 and 2) would meet team 1 again
+    EXPECT_EQ(day.GamesPlayed, 1);
     EXPECT_EQ(league.Schedule().ReadBytes(2), before);
-    EXPECT_EQ(view.Visible(), std::vector<std::string>{"1 T0 2 T1 5"});
+    const core::ScheduleGameRec first = league.Game(1);
+    EXPECT_EQ(view.Visible(), std::vector<std::string>{Label(1, first)});
     const std::vector<std::string> page = Page();
-    EXPECT_NE(std::find(page.begin(), page.end(), "<A HREF=Metro-R1-1.html> 1   T0 2  T1 5 "),
-              page.end());
-    EXPECT_NE(std::find(page.begin(), page.end(), "<strike>2  T2 at T3</strike>"), page.end());
-    EXPECT_EQ(league.state.League.GamesPlayed, 1);
+    std::vector<std::string> expected = GameLines("Metro-R1-1", 1, first);
+    expected.push_back("<strike>2  T2 at T3</strike>");
+    EXPECT_TRUE(std::search(page.begin(), page.end(), expected.begin(), expected.end()) !=
+                page.end());
+    EXPECT_EQ(State().League.GamesPlayed, 1);
 }
 
 TEST_F(GameDayRunnerTest, NextGamesAfterARoundEndsComeFromTheNewRound) {
-    league.state.League.InPlayoffs = core::kTrue16;
-    league.state.League.SeasonOver = core::kTrue16;
-    league.state.Playoffs.Round = 1;
+    State().League.InPlayoffs = core::kTrue16;
+    State().League.SeasonOver = core::kTrue16;
+    State().Playoffs.Round = 1;
     league.WriteSchedule({{0, 1}});
-    hooks.onCheckPlayoffRound = [this](GameWindowState&) {
-        ++league.state.Playoffs.Round;
+    hooks.onCheckPlayoffRound = [this](sim::GameSession&) {
+        ++State().Playoffs.Round;
         league.WriteSchedule({{2, 3}, {3, 2}});
-        league.state.League.GamesPlayed = 0;
     };
-    Runner().RunGameDay();
+    runner.RunGameDay();
     const std::vector<std::string> page = Page();
     ASSERT_GE(page.size(), 3u);
     EXPECT_EQ(page[page.size() - 3], "<H2>Next Games</H2>");
@@ -279,16 +284,17 @@ TEST_F(BigLeagueRunnerTest, DayOfMoreThanTwentyGamesShowsTwentyAndListsEveryGame
     for (int g = 0; g < 23; ++g) games.push_back({2 * g, 2 * g + 1});
     league.WriteSchedule(games);
 
-    Runner().ShowTodaysGames();
+    runner.ShowTodaysGames();
     ASSERT_EQ(view.Visible().size(), 20u);
     EXPECT_EQ(view.Visible().back(), "20 T38 at T39");
 
-    const DayResult day = Runner().RunGameDay();
+    const DayResult day = runner.RunGameDay();
     EXPECT_EQ(day.GamesPlayed, 23);
     EXPECT_EQ(view.Visible().size(), 20u);
-    EXPECT_EQ(league.Game(23).Played, core::kTrue16);
+    const core::ScheduleGameRec last = league.Game(23);
+    EXPECT_EQ(last.Played, core::kTrue16);
     const std::vector<std::string> page = Page();
-    EXPECT_NE(std::find(page.begin(), page.end(), "<A HREF=Metro23.html> 23   T44 2  T45 3 "),
+    EXPECT_NE(std::find(page.begin(), page.end(), GameLines("Metro23", 23, last).front()),
               page.end());
 }
 

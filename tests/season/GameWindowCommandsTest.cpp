@@ -1,17 +1,25 @@
-// The game window's buttons as logic: the runs of several days and of the full season with their
-// questions, stop and end, the exhibition game, the rest day for all and the save on closing.
+// The game window's buttons as logic, with the game engine: the runs of several days and of the
+// full season with their questions, stop and end, the exhibition game, the rest day for all and
+// the save on closing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "SeasonDoubles.h"
-#include "platform/ui/ScriptedUi.h"
+#include "SeasonFixture.h"
 #include "season/GameWindowCommands.h"
 
 namespace tvk::season {
 namespace {
 
 using platform::MsgResult;
+
+core::PlayerRec SlowHealer() {
+    core::PlayerRec p;
+    p.Name = "Slow Healer";
+    p.Status = 106;  // the lowest class: every recovery step adds one point
+    p.Condition = 20;
+    return p;
+}
 
 class GameWindowCommandsTest : public ::testing::Test {
 protected:
@@ -21,223 +29,240 @@ protected:
         commands.Load();
     }
 
+    core::LeagueState& State() { return *league.state; }
+    platform::ScriptedUi& Ui() { return league.ui; }
     int Count(const std::string& event) const {
         return static_cast<int>(std::count(log.begin(), log.end(), event));
     }
-    // The automatic roster runs so far: each names the last team, T3, twice in its progress.
+    // The automatic roster runs so far: each names the last team, T7, twice in its progress.
     int AutoFormatRuns() const {
-        const auto& labels = ui.ProgressLabels();
-        return static_cast<int>(std::count(labels.begin(), labels.end(), "T3")) / 2;
+        const auto& labels = league.ui.ProgressLabels();
+        return static_cast<int>(std::count(labels.begin(), labels.end(), "T7")) / 2;
+    }
+    int PlayedGames() const {
+        int played = 0;
+        for (int n = 1; n <= 8; ++n) played += league.Game(n).Played != 0;
+        return played;
     }
     void ExpectSeveralDaysQuestions(int days, MsgResult autoLines) {
-        ui.ExpectMessage("Are you sure you want to run " + std::to_string(days) + " days of games?",
-                         MsgResult::Yes);
-        ui.ExpectMessage("auto-set team lines", autoLines);
+        Ui().ExpectMessage(
+            "Are you sure you want to run " + std::to_string(days) + " days of games?",
+            MsgResult::Yes);
+        Ui().ExpectMessage("auto-set team lines", autoLines);
     }
     void ExpectFullSeasonQuestions(MsgResult autoLines) {
-        ui.ExpectMessage("Are you sure you want to run a Full Season?", MsgResult::Yes);
-        ui.ExpectMessage("auto-set team lines", autoLines);
+        Ui().ExpectMessage("Are you sure you want to run a Full Season?", MsgResult::Yes);
+        Ui().ExpectMessage("auto-set team lines", autoLines);
     }
 
-    testing::SmallLeague league{4};
+    testing::PlayableLeague league;
+    testing::GameDesk desk{league};
     testing::EventLog log;
-    platform::ScriptedUi ui;
-    platform::Random random{11};
-    platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
-    testing::ScriptedEngine engine{log};
     testing::LoggingHooks hooks{log};
     testing::RecordingView view;
-    team::TeamState team;
-    GameWindowCommands commands{league.state, ui, random, clock, team, engine, hooks, view};
+    GameWindowCommands commands{desk.services, hooks, view};
 };
 
 TEST_F(GameWindowCommandsTest, SeveralDaysAsksTwiceAndShowsItsProgress) {
-    ui.ExpectMessage(
+    Ui().ExpectMessage(
         "This could several minutes to finish.\rTo interrupt while running multiple "
         "game days, press any key.\rAre you sure you want to run 2 days of games?",
         MsgResult::Yes);
-    ui.ExpectMessage("Do you want the computer to auto-set team lines after each game day?",
-                     MsgResult::Yes);
+    Ui().ExpectMessage("Do you want the computer to auto-set team lines after each game day?",
+                       MsgResult::Yes);
     std::vector<std::string> progress;
-    view.betweenDays = [&] { progress.push_back(view.progress); };
+    view.betweenDays = [&] {
+        if (desk.session.MultiDayRun) progress.push_back(view.progress);
+    };
 
     commands.SeveralGameDays("2");
 
-    EXPECT_TRUE(ui.AllAnswered());
-    EXPECT_EQ(ui.Boxes()[0].title, "Full Season");
-    EXPECT_EQ(ui.Boxes()[1].title, "Auto-Set Lines");
-    EXPECT_EQ(engine.calls.size(), 4u);
-    EXPECT_TRUE(std::all_of(engine.calls.begin(), engine.calls.end(),
-                            [](const auto& c) { return c.multiDay; }));
+    EXPECT_TRUE(Ui().AllAnswered());
+    EXPECT_EQ(Ui().Boxes()[0].title, "Full Season");
+    EXPECT_EQ(Ui().Boxes()[1].title, "Auto-Set Lines");
+    EXPECT_EQ(PlayedGames(), 4);
     EXPECT_EQ(progress, (std::vector<std::string>{"Game Day 1 of 2", "Game Day 2 of 2"}));
     EXPECT_FALSE(view.progressShown);
-    EXPECT_FALSE(commands.Window().MultiDayRun);
+    EXPECT_FALSE(desk.session.MultiDayRun);
     EXPECT_EQ(AutoFormatRuns(), 2);
-    EXPECT_TRUE(league.state.LeagueChanged);
+    EXPECT_TRUE(State().LeagueChanged);
     EXPECT_EQ(view.Visible(), (std::vector<std::string>{"5 T0 at T2", "6 T1 at T3"}));
 }
 
 TEST_F(GameWindowCommandsTest, AnsweringNoToAutoLinesPlaysWithoutAutomaticRosters) {
     ExpectSeveralDaysQuestions(3, MsgResult::No);
     commands.SeveralGameDays("3");
-    EXPECT_EQ(engine.calls.size(), 6u);
+    EXPECT_EQ(PlayedGames(), 6);
     EXPECT_EQ(AutoFormatRuns(), 0);
 }
 
 TEST_F(GameWindowCommandsTest, DayCountThatIsNotAWholeNumberFromOneRunsNothing) {
     for (const char* text : {"0", "-3", "", "abc", "2.5", "40000"}) {
         commands.SeveralGameDays(text);
-        EXPECT_TRUE(ui.Boxes().empty()) << text;
-        EXPECT_TRUE(engine.calls.empty()) << text;
+        EXPECT_TRUE(Ui().Boxes().empty()) << text;
+        EXPECT_EQ(PlayedGames(), 0) << text;
     }
 }
 
 TEST_F(GameWindowCommandsTest, DecliningTheFirstQuestionRunsNothing) {
-    ui.ExpectMessage("days of games?", MsgResult::No);
+    Ui().ExpectMessage("days of games?", MsgResult::No);
     commands.SeveralGameDays("10");
-    ui.ExpectMessage("run a Full Season?", MsgResult::No);
+    Ui().ExpectMessage("run a Full Season?", MsgResult::No);
     commands.FullSeason();
-    EXPECT_TRUE(ui.AllAnswered());
-    EXPECT_TRUE(engine.calls.empty());
+    EXPECT_TRUE(Ui().AllAnswered());
+    EXPECT_EQ(PlayedGames(), 0);
 }
 
 TEST_F(GameWindowCommandsTest, KeyPressStopsTheRunAfterTheCurrentDay) {
     ExpectSeveralDaysQuestions(10, MsgResult::Yes);
-    engine.duringGame = [&] {
-        if (engine.calls.size() == 3) commands.RequestStop();  // during the second day
-    };
+    view.betweenDays = [&] { commands.RequestStop(); };  // a key pressed during the first day
     commands.SeveralGameDays("10");
-    EXPECT_EQ(engine.calls.size(), 4u);  // the second day is played to its end
-    EXPECT_EQ(league.Game(4).Played, core::kTrue16);
-    EXPECT_EQ(league.Game(5).Played, 0);
-    EXPECT_EQ(AutoFormatRuns(), 1);  // not after the day that was stopped
+    EXPECT_EQ(PlayedGames(), 2);     // that day is played to its end
+    EXPECT_EQ(AutoFormatRuns(), 0);  // not after the day that was stopped
     EXPECT_FALSE(view.progressShown);
-    EXPECT_FALSE(commands.Window().MultiDayRun);
+    EXPECT_FALSE(desk.session.MultiDayRun);
 }
 
 TEST_F(GameWindowCommandsTest, RunsEndAtTheEndOfTheRegularSchedule) {
     ExpectSeveralDaysQuestions(10, MsgResult::No);
     commands.SeveralGameDays("10");
-    EXPECT_EQ(engine.calls.size(), 8u);
-    EXPECT_TRUE(commands.Window().SeasonEnded);
-    EXPECT_NE(league.state.League.SeasonOver, 0);
-    EXPECT_EQ(league.state.League.GamesPlayed, 8);
+    EXPECT_EQ(PlayedGames(), 8);
+    EXPECT_TRUE(desk.session.SeasonEnded);
+    EXPECT_NE(State().League.SeasonOver, 0);
+    EXPECT_EQ(State().League.GamesPlayed, 8);
 
     // Once ended, the runs stop right after their questions and one day only says so.
     ExpectFullSeasonQuestions(MsgResult::No);
     commands.FullSeason();
-    ui.ExpectMessage("Season is over");
+    Ui().ExpectMessage("Season is over");
     commands.OneGameDay();
-    EXPECT_TRUE(ui.AllAnswered());
-    EXPECT_EQ(engine.calls.size(), 8u);
+    EXPECT_TRUE(Ui().AllAnswered());
 }
 
 TEST_F(GameWindowCommandsTest, FullSeasonPlaysEveryDayWithAutomaticRosters) {
     ExpectFullSeasonQuestions(MsgResult::Yes);
     commands.FullSeason();
-    EXPECT_EQ(engine.calls.size(), 8u);
-    EXPECT_TRUE(commands.Window().SeasonEnded);
-    // After every completed day, the last one included.
-    EXPECT_EQ(AutoFormatRuns(), 4);
-    EXPECT_FALSE(commands.Window().MultiDayRun);
+    EXPECT_EQ(PlayedGames(), 8);
+    EXPECT_TRUE(desk.session.SeasonEnded);
+    EXPECT_EQ(AutoFormatRuns(), 4);  // after every completed day, the last one included
+    EXPECT_FALSE(desk.session.MultiDayRun);
 }
 
 TEST_F(GameWindowCommandsTest, PlayoffRunThatCannotGoOnStopsAndSaysSo) {
     // Every game of the round is played but the round check finds the round undecided.
-    league.state.League.InPlayoffs = core::kTrue16;
-    league.state.League.SeasonOver = core::kTrue16;
-    league.state.Playoffs.Round = 1;
+    State().League.InPlayoffs = core::kTrue16;
+    State().League.SeasonOver = core::kTrue16;
+    State().Playoffs.Round = 1;
     league.WriteSchedule({{0, 1}, {2, 3}}, {1, 2});
     commands.Load();
     ExpectFullSeasonQuestions(MsgResult::No);
-    ui.ExpectMessage("No game could be played");
+    Ui().ExpectMessage("No game could be played");
     commands.FullSeason();
-    EXPECT_TRUE(ui.AllAnswered());
+    EXPECT_TRUE(Ui().AllAnswered());
     EXPECT_EQ(Count("check round"), 1);
-    EXPECT_FALSE(commands.Window().MultiDayRun);
+    EXPECT_FALSE(desk.session.MultiDayRun);
 }
 
 TEST_F(GameWindowCommandsTest, PlayoffDayThatOnlyStartsTheNextRoundDoesNotStopTheRun) {
-    league.state.League.InPlayoffs = core::kTrue16;
-    league.state.League.SeasonOver = core::kTrue16;
-    league.state.Playoffs.Round = 1;
+    State().League.InPlayoffs = core::kTrue16;
+    State().League.SeasonOver = core::kTrue16;
+    State().Playoffs.Round = 1;
     league.WriteSchedule({{0, 1}, {2, 3}}, {1, 2});
-    hooks.onCheckPlayoffRound = [this](GameWindowState& window) {
-        if (league.state.Playoffs.Round == 1) {
-            league.state.Playoffs.Round = 2;  // the final: one game, then the playoffs end
+    hooks.onCheckPlayoffRound = [this](sim::GameSession& session) {
+        if (State().Playoffs.Round == 1) {
+            State().Playoffs.Round = 2;  // the final: one game, then the playoffs end
             league.WriteSchedule({{0, 2}});
         } else {
-            window.SeasonEnded = true;
+            session.SeasonEnded = true;
         }
     };
     commands.Load();
     ExpectFullSeasonQuestions(MsgResult::No);
     commands.FullSeason();
-    EXPECT_TRUE(ui.AllAnswered());
-    ASSERT_EQ(engine.calls.size(), 1u);
-    EXPECT_EQ(engine.calls[0].visitor, 0);
-    EXPECT_EQ(engine.calls[0].home, 2);
-    EXPECT_TRUE(commands.Window().SeasonEnded);
+    EXPECT_TRUE(Ui().AllAnswered());
+    EXPECT_EQ(league.Game(1).Played, core::kTrue16);
+    EXPECT_EQ(Count("check round"), 2);
+    EXPECT_TRUE(desk.session.SeasonEnded);
 }
 
 TEST_F(GameWindowCommandsTest, NoScheduleIsReportedByEveryPlayButton) {
-    league.state.League.ScheduleMade = 0;
-    ui.ExpectMessage("You must make a schedule first");
-    ui.ExpectMessage("You must make a schedule first");
-    ui.ExpectMessage("You must make a schedule first");
+    State().League.ScheduleMade = 0;
+    for (int i = 0; i < 3; ++i) Ui().ExpectMessage("You must make a schedule first");
     commands.OneGameDay();
     commands.SeveralGameDays("5");
     commands.FullSeason();
-    EXPECT_TRUE(ui.AllAnswered());
-    EXPECT_TRUE(engine.calls.empty());
+    EXPECT_TRUE(Ui().AllAnswered());
+    EXPECT_EQ(PlayedGames(), 0);
 }
 
-TEST_F(GameWindowCommandsTest, ExhibitionGameIsPlayedUnrecordedWithItsBoxScore) {
-    commands.Exhibition(3, 1);
-    ASSERT_EQ(engine.calls.size(), 1u);
-    EXPECT_EQ(engine.calls[0].visitor, 3);
-    EXPECT_EQ(engine.calls[0].home, 1);
-    EXPECT_TRUE(engine.calls[0].exhibition);
-    EXPECT_EQ(engine.boxScores, 1);
-    EXPECT_FALSE(commands.Window().ExhibitionGame);
-    EXPECT_EQ(league.Game(1).Played, 0);
+TEST_F(GameWindowCommandsTest, ExhibitionGamesAreNumberedAndRecordNothing) {
+    // The game's own set-up may give a team without valid lines its roster; what a counted game
+    // records (standings, players' figures, schedule) must stay as it was.
+    auto record = [this] {
+        std::vector<int> figures;
+        for (int t = 0; t < 8; ++t) {
+            const core::TeamRec& r = State().Teams[t];
+            figures.insert(figures.end(), {r.Wins, r.Losses, r.Ties, r.OTWins, r.OTLosses,
+                                           r.SOLosses, r.GoalsFor, r.GoalsAgainst, r.Streak});
+            for (int place = 0; place < 50; ++place) {
+                const core::PlayerRec p = league.Player(t, place);
+                figures.insert(figures.end(), {p.GP, p.Goals, p.Assists, p.Shots, p.PIM});
+            }
+        }
+        return figures;
+    };
+    const std::vector<int> before = record();
+    for (int k = 1; k <= 2; ++k) {
+        Ui().ExpectMessage("(Metroex" + std::to_string(k) + ".html)");
+        commands.Exhibition(3, 1);
+        EXPECT_TRUE(Ui().AllAnswered());
+        EXPECT_TRUE(std::filesystem::exists(league.fixture.AppDir() / "TRANSFER" /
+                                            ("Metroex" + std::to_string(k) + ".html")));
+    }
+    EXPECT_EQ(Ui().Boxes().back().text.rfind("T3 ", 0), 0u);  // the visitor first
+    EXPECT_FALSE(desk.session.ExhibitionGame);
+    EXPECT_EQ(PlayedGames(), 0);
+    EXPECT_EQ(record(), before);
 }
 
 TEST_F(GameWindowCommandsTest, ExhibitionOfATeamAgainstItselfIsRefused) {
-    ui.ExpectMessage("cannot play an exhibition game against itself");
+    Ui().ExpectMessage("cannot play an exhibition game against itself");
     commands.Exhibition(2, 2);
-    EXPECT_TRUE(ui.AllAnswered());
-    EXPECT_TRUE(engine.calls.empty());
-    EXPECT_EQ(engine.boxScores, 0);
+    EXPECT_TRUE(Ui().AllAnswered());
+    EXPECT_FALSE(std::filesystem::exists(league.fixture.AppDir() / "TRANSFER" / "Metroex1.html"));
 }
 
 TEST_F(GameWindowCommandsTest, RestForAllGivesEveryTeamOneRestDay) {
-    const core::RecordFile roster(league.dir / "swp.r", core::PlayerRec::kLength);
-    for (int team = 0; team < 4; ++team) {
-        core::PlayerRec hurt;
-        hurt.Name = "Hurt";
-        hurt.Status = 102;
-        hurt.Condition = 80;
-        roster.Write(team * 50 + 1, hurt);
-    }
-    ui.ExpectMessage("All Teams Rested For One Day");
+    for (int team = 0; team < 8; ++team) league.SetPlayer(team, 45, SlowHealer());
+    Ui().ExpectMessage("All Teams Rested For One Day");
     commands.RestAllTeams();
-    EXPECT_EQ(log, (testing::EventLog{"recover 0 0 0", "recover 1 0 0", "recover 2 0 0",
-                                      "recover 3 0 0"}));
-    EXPECT_EQ(ui.Boxes().back().title, "Rest Day");
-    EXPECT_TRUE(league.state.LeagueChanged);
+    for (int team = 0; team < 8; ++team) EXPECT_EQ(league.Player(team, 45).Condition, 21) << team;
+    EXPECT_EQ(Ui().Boxes().back().title, "Rest Day");
+    EXPECT_TRUE(State().LeagueChanged);
 }
 
 TEST_F(GameWindowCommandsTest, ClosingAnUnnamedLeagueAsksForANameAndACancelKeepsTheChanges) {
-    league.state.LastLeague.clear();
-    league.state.LeagueChanged = true;
-    ui.ExpectSaveFile("");
+    State().LastLeague.clear();
+    State().LeagueChanged = true;
+    const auto lge = std::filesystem::last_write_time(league.fixture.File("lge"));
+    Ui().ExpectSaveFile("");
     commands.Close();
-    EXPECT_TRUE(ui.AllAnswered());
-    EXPECT_TRUE(league.state.LeagueChanged);
-    EXPECT_TRUE(league.state.LastLeague.empty());
-    for (const auto& entry : std::filesystem::directory_iterator(league.dir.Path()))
-        EXPECT_NE(entry.path().extension(), ".lge") << entry.path();
+    EXPECT_TRUE(Ui().AllAnswered());
+    EXPECT_TRUE(State().LeagueChanged);
+    EXPECT_TRUE(State().LastLeague.empty());
+    EXPECT_EQ(std::filesystem::last_write_time(league.fixture.File("lge")), lge);
+    for (const auto& entry : std::filesystem::directory_iterator(league.fixture.AppDir()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(GameWindowCommandsTest, ClosingANamedLeagueSavesIt) {
+    State().LeagueChanged = true;
+    State().League.GamesPlayed = 5;
+    commands.Close();
+    EXPECT_FALSE(State().LeagueChanged);
+    const auto saved = core::RecordFile(league.fixture.File("lge"), core::LeagueRec::kLength)
+                           .Read<core::LeagueRec>(1);
+    EXPECT_EQ(saved.GamesPlayed, 5);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // A team's rest day, player by player.
 #include <gtest/gtest.h>
 
-#include "SeasonDoubles.h"
+#include <vector>
+
+#include "core/LeagueState.h"
+#include "platform/Random.h"
 #include "season/RestDay.h"
 
 namespace tvk::season {
@@ -12,20 +15,34 @@ TEST(RestDay, EachPlayerRecoversOrRestsByHisState) {
         const char* what;
         const char* name;
         int status, condition, endurance;
-        int draw;  // Rand(100) for this player; 0 = no draw expected
-        int conditionAfter;
-        bool recovery;
+        std::vector<float> draws;  // what the player draws, in order
+        int conditionAfter, statusAfter;
     };
+    using platform::Random;
     const std::vector<Case> cases = {
-        {"draw below endurance gains a point", "A", 200, 80, 60, 59, 81, false},
-        {"draw equal to endurance gains nothing", "B", 100, 80, 60, 60, 80, false},
-        {"endurance 1 never gains", "C", 0, 50, 1, 1, 50, false},
-        {"condition 100 stays 100", "D", 200, 100, 99, 0, 100, false},
-        {"an injured player takes the recovery step only", "E", 203, 70, 99, 0, 70, true},
-        {"an empty place is passed over", "", 201, 70, 99, 0, 70, false},
+        {"draw below endurance gains a point",
+         "A",
+         200,
+         80,
+         60,
+         {Random::DrawFor(59, 100)},
+         81,
+         200},
+        {"draw equal to endurance gains nothing",
+         "B",
+         100,
+         80,
+         60,
+         {Random::DrawFor(60, 100)},
+         80,
+         100},
+        {"endurance 1 never gains", "C", 0, 50, 1, {Random::DrawFor(1, 100)}, 50, 0},
+        {"condition 100 stays 100", "D", 200, 100, 99, {}, 100, 200},
+        // The lowest class recovers by Rand(1): one point, and no condition draw.
+        {"an injured player takes the recovery step only", "E", 106, 20, 99, {0.5f}, 21, 106},
+        {"a recovery that lowers the class", "F", 103, 73, 99, {Random::DrawFor(4, 4)}, 77, 102},
+        {"an empty place is passed over", "", 201, 70, 99, {}, 70, 201},
     };
-    testing::EventLog log;
-    testing::ScriptedEngine engine(log);
     core::LeagueState state;
     platform::Random random(3);
     std::vector<float> draws;
@@ -36,18 +53,16 @@ TEST(RestDay, EachPlayerRecoversOrRestsByHisState) {
         p.Status = static_cast<std::uint8_t>(cases[i].status);
         p.Condition = static_cast<std::uint8_t>(cases[i].condition);
         p.Endurance = static_cast<std::uint8_t>(cases[i].endurance);
-        if (cases[i].draw != 0) draws.push_back(platform::Random::DrawFor(cases[i].draw, 100));
+        draws.insert(draws.end(), cases[i].draws.begin(), cases[i].draws.end());
     }
     random.Script(draws);
 
-    RestDay(state, random, engine, 9);
+    RestDay(state, random, 9);
 
     EXPECT_EQ(random.ScriptedLeft(), 0u);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         EXPECT_EQ(state.RosterBuffer[0][i].Condition, cases[i].conditionAfter) << cases[i].what;
-        const bool recovered =
-            std::find(log.begin(), log.end(), "recover 9 0 " + std::to_string(i)) != log.end();
-        EXPECT_EQ(recovered, cases[i].recovery) << cases[i].what;
+        EXPECT_EQ(state.RosterBuffer[0][i].Status, cases[i].statusAfter) << cases[i].what;
     }
 }
 

@@ -31,19 +31,19 @@ QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
 
 }  // namespace
 
-Games::Games(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
-             const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
-             SeasonHooks& hooks, QWidget* parent)
+Games::Games(core::LeagueState& state, platform::Ui& ui, const platform::Clock& clock,
+             team::TeamState& team, SeasonHooks& hooks, std::uint64_t seed, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
+                          Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint),
+      session_(seed),
+      services_{state, ui, clock, team, session_, &state.Menus} {
     setObjectName("Games");
     setWindowTitle("Simulate Games");
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
     dateLabel_->setText(QString::fromStdString(platform::DayDateText(clock.Now())));
     FillLists(state);
-    commands_ =
-        std::make_unique<GameWindowCommands>(state, ui, random, clock, team, engine, hooks, *this);
+    commands_ = std::make_unique<GameWindowCommands>(services_, hooks, *this);
     commands_->Load();
     adjustSize();
     setFixedSize(sizeHint());

@@ -8,12 +8,11 @@
 
 #include "core/LeagueState.h"
 #include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/Ui.h"
-#include "season/GamePlayer.h"
 #include "season/GameWindowCommands.h"
 #include "season/GameWindowView.h"
 #include "season/SeasonHooks.h"
+#include "sim/PlayGame.h"
 #include "team/TeamState.h"
 
 class QLabel;
@@ -25,11 +24,10 @@ namespace tvk::season {
 
 class Games : public QWidget, public GameWindowView {
 public:
-    // Builds the window and runs its load: date, team lists, the next day's games. The window
-    // deletes itself when closed.
-    Games(core::LeagueState& state, platform::Ui& ui, platform::Random& random,
-          const platform::Clock& clock, team::TeamState& team, GamePlayer& engine,
-          SeasonHooks& hooks, QWidget* parent = nullptr);
+    // Builds the window and runs its load: date, team lists, the next day's games. Its games
+    // draw from a generator seeded with `seed`. The window deletes itself when closed.
+    Games(core::LeagueState& state, platform::Ui& ui, const platform::Clock& clock,
+          team::TeamState& team, SeasonHooks& hooks, std::uint64_t seed, QWidget* parent = nullptr);
     ~Games() override;
 
     GameWindowCommands& Commands() { return *commands_; }
@@ -55,6 +53,8 @@ private:
     template <class F>
     void Guarded(F command);
 
+    sim::GameSession session_;
+    sim::GameServices services_;
     std::unique_ptr<GameWindowCommands> commands_;
     bool busy_ = false;
     bool closeAfterRun_ = false;

@@ -1,5 +1,5 @@
-// The game window driven offscreen: its load, one day, a run of days stopped by a key press, an
-// exhibition game, the rest day for all and the save on closing.
+// The game window driven offscreen with the game engine: its load, one day, a run of days
+// stopped by a key press, exhibition games, the rest day for all and the save on closing.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/ui/ScriptedUi.h"
-#include "season/SeasonDoubles.h"
+#include "season/GameTexts.h"
+#include "season/SeasonFixture.h"
 #include "season/ui/Games.h"
 
 namespace tvk::season {
@@ -24,16 +24,18 @@ class GamesTest : public ::testing::Test {
 protected:
     GamesTest() {
         league.WriteSchedule({{0, 1}, {2, 3}, {1, 0}, {3, 2}, {0, 2}, {1, 3}});
-        window = new Games(league.state, ui, random, clock, team, engine, hooks);
+        window = new Games(State(), league.ui, clock, team, hooks, 99);
         window->show();
     }
     ~GamesTest() override {
         if (window) {
+            league.ui.SetAcceptUnexpectedOkBoxes(true);
             window->close();
             QCoreApplication::processEvents();
         }
     }
 
+    core::LeagueState& State() { return *league.state; }
     template <class W>
     W* Child(const char* name) const {
         W* w = window->findChild<W*>(name);
@@ -51,15 +53,18 @@ protected:
         }
         return out;
     }
+    std::string Result(int n) const {
+        const core::ScheduleGameRec r = league.Game(n);
+        return PlayedGameLabel(n, "T" + std::to_string(r.AwayTeam), r.AwayScore,
+                               "T" + std::to_string(r.HomeTeam), r.HomeScore, r.OvertimeCode != 0,
+                               r.OvertimeCode);
+    }
 
-    testing::SmallLeague league{4};
-    testing::EventLog log;
-    platform::ScriptedUi ui;
-    platform::Random random{5};
+    testing::PlayableLeague league;
     platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
-    testing::ScriptedEngine engine{log};
-    testing::LoggingHooks hooks{log};
     team::TeamState team;
+    testing::EventLog log;
+    testing::LoggingHooks hooks{log};
     QPointer<Games> window;
 };
 
@@ -68,8 +73,8 @@ TEST_F(GamesTest, LoadShowsDateTeamsAndTheFirstDay) {
     EXPECT_EQ(Child<QLabel>("DateLabel")->text(), "Sunday, Dec 13 2026");
     auto* list1 = Child<QListWidget>("List1");
     auto* list2 = Child<QListWidget>("List2");
-    ASSERT_EQ(list1->count(), 4);
-    EXPECT_EQ(list1->item(3)->text(), "T3");
+    ASSERT_EQ(list1->count(), 8);
+    EXPECT_EQ(list2->item(3)->text(), "T3");
     EXPECT_EQ(list1->currentRow(), 0);
     EXPECT_EQ(list2->currentRow(), 1);
     EXPECT_EQ(Child<QLineEdit>("BulkGameTextbox")->text(), "10");
@@ -78,57 +83,54 @@ TEST_F(GamesTest, LoadShowsDateTeamsAndTheFirstDay) {
 }
 
 TEST_F(GamesTest, OneDayShowsItsResults) {
-    engine.Script({{4, 1, true, 104}, {0, 2, false, 0}});
     Click("MultipleGames");
-    EXPECT_EQ(ShownGames(), (std::vector<std::string>{"1 T0 4 T1 1 (4SO)", "2 T2 0 T3 2"}));
-    EXPECT_EQ(league.Game(1).OvertimeCode, 104);
-    EXPECT_TRUE(league.state.LeagueChanged);
+    EXPECT_EQ(ShownGames(), (std::vector<std::string>{Result(1), Result(2)}));
+    EXPECT_EQ(league.Game(3).Played, 0);
+    EXPECT_TRUE(State().LeagueChanged);
 }
 
 TEST_F(GamesTest, KeyPressDuringARunOfDaysStopsItAfterTheCurrentDay) {
-    ui.ExpectMessage("Are you sure you want to run 10 days of games?", MsgResult::Yes);
-    ui.ExpectMessage("auto-set team lines", MsgResult::No);
-    QLabel* progress = Child<QLabel>("GameProgressLabel");
-    bool progressSeen = false;
-    engine.duringGame = [&] {
-        progressSeen =
-            progressSeen || (progress->isVisible() && progress->text() == "Game Day 2 of 10");
-        if (engine.calls.size() == 3)
-            QCoreApplication::postEvent(
-                Child<QListWidget>("List2"),
-                new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
-    };
+    league.ui.ExpectMessage("Are you sure you want to run 10 days of games?", MsgResult::Yes);
+    league.ui.ExpectMessage("auto-set team lines", MsgResult::No);
+    // Pressed while the first day is played: the window takes it in after that day.
+    QCoreApplication::postEvent(
+        Child<QListWidget>("List2"),
+        new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " "));
     Click("BulkGameButton");
-    EXPECT_TRUE(ui.AllAnswered());
-    EXPECT_EQ(engine.calls.size(), 4u);
-    EXPECT_TRUE(progressSeen);
-    EXPECT_FALSE(progress->isVisible());
+    EXPECT_TRUE(league.ui.AllAnswered());
+    EXPECT_EQ(league.Game(2).Played, core::kTrue16);
+    EXPECT_EQ(league.Game(3).Played, 0);
+    EXPECT_FALSE(Child<QLabel>("GameProgressLabel")->isVisible());
     // The labels keep the stopped day's results.
-    EXPECT_EQ(ShownGames(), (std::vector<std::string>{"3 T1 2 T0 3", "4 T3 2 T2 3"}));
+    EXPECT_EQ(ShownGames(), (std::vector<std::string>{Result(1), Result(2)}));
 }
 
-TEST_F(GamesTest, ExhibitionPlaysTheTeamsChosenInTheLists) {
+TEST_F(GamesTest, ExhibitionGamesOfTheTeamsChosenInTheLists) {
+    const core::TeamRec before = State().Teams[3];
     Child<QListWidget>("List1")->setCurrentRow(3);
     Child<QListWidget>("List2")->setCurrentRow(0);
+    league.ui.ExpectMessage("(Metroex1.html)");
     Click("cmdExhibition");
-    ASSERT_EQ(engine.calls.size(), 1u);
-    EXPECT_EQ(engine.calls[0].visitor, 3);
-    EXPECT_EQ(engine.calls[0].home, 0);
-    EXPECT_TRUE(engine.calls[0].exhibition);
-    EXPECT_EQ(engine.boxScores, 1);
+    league.ui.ExpectMessage("(Metroex2.html)");
+    Click("cmdExhibition");
+    EXPECT_TRUE(league.ui.AllAnswered());
+    EXPECT_EQ(league.ui.Boxes().back().text.rfind("T3 ", 0), 0u);  // the visitor first
+    EXPECT_EQ(State().Teams[3].Wins + State().Teams[3].Losses + State().Teams[3].Ties,
+              before.Wins + before.Losses + before.Ties);
+    EXPECT_EQ(State().Teams[3].GoalsFor, before.GoalsFor);
     EXPECT_EQ(league.Game(1).Played, 0);
 }
 
 TEST_F(GamesTest, RestAllAndExit) {
-    ui.ExpectMessage("All Teams Rested For One Day");
+    league.ui.ExpectMessage("All Teams Rested For One Day");
     Click("cmdHelp");
-    EXPECT_TRUE(ui.AllAnswered());
+    EXPECT_TRUE(league.ui.AllAnswered());
 
-    league.state.LeagueChanged = true;
+    State().LeagueChanged = true;
     Click("cmdExit");
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isNull() || !window->isVisible());
-    EXPECT_FALSE(league.state.LeagueChanged);  // saved on closing
+    EXPECT_FALSE(State().LeagueChanged);  // saved on closing
 }
 
 }  // namespace
