@@ -39,26 +39,10 @@ void Random::Seed(std::uint64_t seed) {
     for (std::uint64_t& word : state_) word = SplitMix64(x);
 }
 
-std::uint64_t Random::NextBits() {
-    const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
-    const std::uint64_t t = state_[1] << 17;
-    state_[2] ^= state_[0];
-    state_[3] ^= state_[1];
-    state_[1] ^= state_[2];
-    state_[0] ^= state_[3];
-    state_[2] ^= t;
-    state_[3] = RotateLeft(state_[3], 45);
-    return result;
-}
-
-float Random::Next() {
-    if (!scripted_.empty()) {
-        float r = scripted_.front();
-        scripted_.pop_front();
-        return r;
-    }
-    // The top 24 bits fill a float's mantissa exactly, so the draw is k / 2^24 and never 1.
-    return static_cast<float>(NextBits() >> 40) * 0x1.0p-24f;
+float Random::NextScripted() {
+    const float r = scripted_.front();
+    scripted_.pop_front();
+    return r;
 }
 
 int Random::Rand(double n) {

@@ -15,8 +15,13 @@ public:
 
     void Seed(std::uint64_t seed);
 
-    // The next draw, uniform in [0, 1), single precision.
-    float Next();
+    // The next draw, uniform in [0, 1), single precision. Inline: a game makes thousands.
+    float Next() {
+        if (!scripted_.empty()) [[unlikely]]
+            return NextScripted();
+        // The top 24 bits fill a float's mantissa exactly, so the draw is k / 2^24 and never 1.
+        return static_cast<float>(NextBits() >> 40) * 0x1.0p-24f;
+    }
 
     // Int(n x r) + 1 for a draw r: a whole number from 1 to n for a whole n >= 1; Rand(0) = 1.
     // The draw is k / 2^24 and the product is taken in double precision, exactly for every whole
@@ -37,7 +42,20 @@ public:
     static float DrawFor(int k, double n);
 
 private:
-    std::uint64_t NextBits();
+    // xoshiro256**.
+    std::uint64_t NextBits() {
+        const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
+        const std::uint64_t t = state_[1] << 17;
+        state_[2] ^= state_[0];
+        state_[3] ^= state_[1];
+        state_[1] ^= state_[2];
+        state_[0] ^= state_[3];
+        state_[2] ^= t;
+        state_[3] = RotateLeft(state_[3], 45);
+        return result;
+    }
+    static std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    float NextScripted();
 
     std::uint64_t state_[4] = {};
     std::deque<float> scripted_;

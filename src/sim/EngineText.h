@@ -15,9 +15,26 @@ using core::ExtractLast;
 // The text in upper case (single-byte letters of the league files' code page).
 std::string UpperCase(std::string_view text);
 
-// The nearest whole number, a half going to the even neighbour (the default rounding mode).
+// From 2^52 up every double is a whole number.
+inline constexpr double kWholeFrom = 4503599627370496.0;
+
+// The nearest whole number, a half going to the even neighbour (the default rounding mode): the
+// value of std::nearbyint, sign of zero included, computed here without a call into the maths
+// library. Adding 2^52 to a magnitude below 2^52 leaves no fraction bits, so the addition itself
+// rounds to the nearest whole number, half to even; subtracting 2^52 again is exact.
 inline double RoundEven(double value) {
-    return std::nearbyint(value);
+    const double magnitude = std::fabs(value);
+    if (!(magnitude < kWholeFrom)) return value;  // whole already, or not a number
+    return std::copysign((magnitude + kWholeFrom) - kWholeFrom, value);
+}
+
+// The largest whole number not above the value: the value of std::floor, sign of zero included,
+// computed without a call into the maths library.
+inline double Floor(double value) {
+    if (!(std::fabs(value) < kWholeFrom)) return value;
+    const double truncated = static_cast<double>(static_cast<long long>(value));
+    if (truncated == value) return value;  // keeps -0
+    return truncated > value ? truncated - 1 : truncated;
 }
 
 }  // namespace tvk::sim

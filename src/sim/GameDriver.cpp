@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "sim/EngineText.h"
 #include "sim/GameEngine.h"
 
 namespace tvk::sim {
@@ -87,7 +88,7 @@ void GameEngine::PlayStep() {
 
 void GameEngine::PenaltyRoll() {
     const int discipline = GameTeam[1].LineDiscipline + GameTeam[0].LineDiscipline;
-    int n = static_cast<int>(std::floor(1.8 * discipline)) - (League().PenaltyLevel - 5);
+    int n = static_cast<int>(Floor(1.8 * discipline)) - (League().PenaltyLevel - 5);
     // A bound below 1 would mean fewer penalties for rougher play: 1 calls one every tick.
     if (n < 1) n = 1;
     if (Rand(n) == 1 && Clock > 3) PenaltyEvent();

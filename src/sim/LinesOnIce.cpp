@@ -133,7 +133,7 @@ int GameEngine::AvgLineCondition(int T) const {
     }
     // An empty unit is not tired.
     if (count == 0) return 100;
-    return static_cast<int>(std::floor(sum / count));
+    return static_cast<int>(Floor(sum / count));
 }
 
 }  // namespace tvk::sim

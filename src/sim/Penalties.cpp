@@ -137,8 +137,7 @@ std::uint8_t GameEngine::PickPenalizedPlayer(int side) {
     const std::uint8_t p = WeightedSlotPick(side, [&](std::uint8_t c) -> long long {
         if (g.PlayerState[c] != kOnIce) return 0;
         const double x = 12.5 - g.Rating[c][kDiscipline];
-        return std::max(0LL,
-                        static_cast<long long>(std::floor(x * x * x + g.Rating[c][kIntensity])));
+        return std::max(0LL, static_cast<long long>(Floor(x * x * x + g.Rating[c][kIntensity])));
     });
     return p == kNobody ? goalie : p;
 }

@@ -12,8 +12,8 @@ namespace {
 // Past this many rounds the overtime code (100 + rounds) would not fit its byte.
 constexpr int kMaxShootoutRounds = 155;
 
-int Floor(double value) {
-    return static_cast<int>(std::floor(value));
+int WholePart(double value) {
+    return static_cast<int>(Floor(value));
 }
 
 }  // namespace
@@ -42,13 +42,13 @@ int GameEngine::Shootout() {
             const std::uint8_t goalie = GameTeam[DefendingSide].GoalieOnIce;
             const auto& s = GameTeam[PuckSide].Rating[shooter];
             const auto& g = GameTeam[DefendingSide].Rating[goalie];
-            const int accuracy = Floor(7.0 * s[kPuckControl] + 3.0 * s[kScoring]);
-            const int cover = Floor(2.0 * g[kSpeed] + 6.0 * g[kSkating] + 2.0 * g[kExperience]);
+            const int accuracy = WholePart(7.0 * s[kPuckControl] + 3.0 * s[kScoring]);
+            const int cover = WholePart(2.0 * g[kSpeed] + 6.0 * g[kSkating] + 2.0 * g[kExperience]);
             const bool onTarget = Rand(100) > 9 + cover - accuracy;
             bool scored = false;
             if (onTarget) {
-                const int finish = Floor(8.0 * s[kScoring] + 2.0 * s[kPuckControl]);
-                const int value = Floor(3.0 * g[kSkating] + 7.0 * g[kSpeed]);
+                const int finish = WholePart(8.0 * s[kScoring] + 2.0 * s[kPuckControl]);
+                const int value = WholePart(3.0 * g[kSkating] + 7.0 * g[kSpeed]);
                 scored = Rand(100) <= 17 + value - finish;
             }
             const std::string name = ExtractLast(Player(PuckSide, shooter).Name);
@@ -95,7 +95,7 @@ std::uint8_t GameEngine::PickShootoutShooter(int side, int round) {
         value[p] = 0;
         if (g.PlayerState[p] != kBench || Position(side, p) == kGoalie) continue;
         if (p == extra && p == firstShooter) continue;
-        int v = Floor(10.0 * g.Rating[p][kScoring]);
+        int v = WholePart(10.0 * g.Rating[p][kScoring]);
         if (Position(side, p) == kDefenceman) v -= 10;
         value[p] = v > 100 ? 100 : v;
     }

@@ -226,8 +226,7 @@ double GameEngine::GoalieQuality(int T, std::uint8_t g) {
     double q = Terms(T, g).GoalieBase;
     q = q - 70 * ManpowerDiff(T, PuckSide) + static_cast<double>(DefencemenStrength(T));
     q = q * Player(T, g).Condition / 100;
-    if (!EffortRoll(T, g))
-        q = 0.8 * q + std::floor(0.2 * q * GameTeam[T].Rating[g][kExperience] / 10);
+    if (!EffortRoll(T, g)) q = 0.8 * q + Floor(0.2 * q * GameTeam[T].Rating[g][kExperience] / 10);
     return q;
 }
 
@@ -236,7 +235,7 @@ std::uint8_t GameEngine::PickFirstAssist(std::uint8_t s) {
     return WeightedSlotPick(T, [&](std::uint8_t p) -> long long {
         if (p == s) return 0;
         const double w = Terms(T, p).FirstAssist;
-        return static_cast<long long>(std::floor(Position(T, p) == kDefenceman ? w / 2 : w));
+        return static_cast<long long>(Floor(Position(T, p) == kDefenceman ? w / 2 : w));
     });
 }
 
@@ -249,7 +248,7 @@ std::uint8_t GameEngine::PickSecondAssist(std::uint8_t s, std::uint8_t a) {
     return WeightedSlotPick(T, [&](std::uint8_t p) -> long long {
         if (p == s || p == a) return 0;
         const double w = Terms(T, p).SecondAssist;
-        return static_cast<long long>(std::floor(Position(T, p) == kDefenceman ? w / 1.5 : w));
+        return static_cast<long long>(Floor(Position(T, p) == kDefenceman ? w / 1.5 : w));
     });
 }
 

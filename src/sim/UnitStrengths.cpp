@@ -2,6 +2,7 @@
 // effort roll that decides draw by draw whether a player's skill counts.
 #include <cmath>
 
+#include "sim/EngineText.h"
 #include "sim/GameEngine.h"
 
 namespace tvk::sim {
@@ -36,7 +37,7 @@ long long GameEngine::DefenseStrength(int T) {
         if (Position(T, p) == kDefenceman) total += t.Defence18;
         if (g.OutOfPosition[p]) total *= 0.95;
     }
-    return static_cast<long long>(std::floor(total));
+    return static_cast<long long>(Floor(total));
 }
 
 long long GameEngine::AttackStrength(int T) {
@@ -52,7 +53,7 @@ long long GameEngine::AttackStrength(int T) {
         if (!g.DefensiveRole[p]) total += t.AttackRole * cf;
         if (g.OutOfPosition[p]) total *= 0.95;
     }
-    return static_cast<long long>(std::floor(total));
+    return static_cast<long long>(Floor(total));
 }
 
 long long GameEngine::CarryStrength(int T) {
@@ -68,7 +69,7 @@ long long GameEngine::CarryStrength(int T) {
         if (Position(T, p) != kDefenceman) total += t.CarryRole;
         if (g.OutOfPosition[p]) total *= 0.95;
     }
-    return static_cast<long long>(std::floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
+    return static_cast<long long>(Floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
 }
 
 long long GameEngine::TakeawayStrength(int T) {
@@ -85,7 +86,7 @@ long long GameEngine::TakeawayStrength(int T) {
         if (Position(T, p) == kDefenceman) total += t.Defence18;
         if (g.OutOfPosition[p]) total *= 0.95;
     }
-    return static_cast<long long>(std::floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
+    return static_cast<long long>(Floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
 }
 
 double GameEngine::LoosePuckStrength(int T) {
@@ -125,7 +126,7 @@ long long GameEngine::DefencemenStrength(int T) {
         if (p == kNobody || Position(T, p) != kDefenceman) continue;
         total += Terms(T, p).DefencemanTerm;
     }
-    return static_cast<long long>(std::floor(total / 2));
+    return static_cast<long long>(Floor(total / 2));
 }
 
 }  // namespace tvk::sim

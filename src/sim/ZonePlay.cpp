@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sim/EngineText.h"
 #include "sim/GameEngine.h"
 
 namespace tvk::sim {
@@ -17,14 +18,14 @@ void GameEngine::Faceoff() {
     };
     const double attack = faceoffValue(PuckSide);
     const double defence = faceoffValue(DefendingSide);
-    const int r = Rand(std::floor(attack + defence));
+    const int r = Rand(Floor(attack + defence));
     if (r > attack) SwitchPossession();
 }
 
 int GameEngine::ShotDecision() {
     const int A = PuckSide, D = DefendingSide;
     const double threshold =
-        3400 + std::floor(14.0 * static_cast<double>(DefenseStrength(D))) + (D == 1 ? 100 : 0);
+        3400 + Floor(14.0 * static_cast<double>(DefenseStrength(D))) + (D == 1 ? 100 : 0);
     double regulator = 0;
     if (Period <= 3) {
         const double expected = ((Period - 1) * 1200 + Clock) / 3600.0 * (League().ShotsLevel + 24);
@@ -51,7 +52,7 @@ void GameEngine::AdvancePuck() {
                            1600 * ManpowerDiff(D, A) + (D == 1 ? 100 : 0);
     const double attack =
         2.0 * static_cast<double>(CarryStrength(A)) + 1400 - 1600 * ManpowerDiff(A, D);
-    const double rushLimit = std::floor(0.97 * attack);
+    const double rushLimit = Floor(0.97 * attack);
     const int r = Rand(defence + attack);
 
     if (ManpowerDiff(A, D) > 0 && InDefZone(A) == 1) {
