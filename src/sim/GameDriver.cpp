@@ -1,5 +1,6 @@
 // The game driver: periods of five-second ticks, overtime and shootout, the clock tick with its
 // timers, fatigue and line changes, the end of a period, the whistle and the event time.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -105,31 +106,55 @@ void GameEngine::ClockTick() {
         // Timers first: a player whose time runs out this tick tires or rests as his new state
         // says, as he would if each place were handled whole in turn.
         if (timed_[side] != 0) CountDownTimers(side);
-        // The skaters on the ice (state 1) are exactly the players in the on-ice slots.
-        // (A / 4 + 13 - E) / 12 with the opponent's aggression A, summed in that order.
-        const double drainBase = GameTeam[other].LineAggression / 4.0 + 13;
+        // The skaters on the ice (state 1) tire: (A / 4 + 13 - E) / 12 with the opponent's
+        // aggression A, summed in that order; A changes only with the opponent's unit.
+        const int aggression = GameTeam[other].LineAggression;
+        auto& drain = drain_[side];
+        auto& drainAggression = drainAggression_[side];
+        std::uint64_t skating = 0;
         for (int s = 0; s < 5; ++s) {
             const std::uint8_t p = g.OnIce[s];
             if (p == kNobody || g.PlayerState[p] != kOnIce) continue;
-            g.Condition[p] =
-                static_cast<float>(g.Condition[p] - (drainBase - g.Rating[p][kEndurance]) / 12);
-            g.TimeOnIce[p] += 5;
-            recovering_[side] |= Bit(p);
-        }
-        // Players on the bench below their condition before the game recover.
-        const auto& cap = conditionCap_[side];
-        for (std::uint64_t bits = recovering_[side]; bits != 0; bits &= bits - 1) {
-            const int p = std::countr_zero(bits);
-            if (g.PlayerState[p] != kBench) continue;
-            if (g.Condition[p] < cap[p]) {
-                g.Condition[p] = static_cast<float>(g.Condition[p] + benchRecovery_[side][p]);
-                if (g.Condition[p] < cap[p]) continue;
-                g.Condition[p] = cap[p];
+            if (drainAggression[p] != aggression) {
+                drain[p] = (aggression / 4.0 + 13 - g.Rating[p][kEndurance]) / 12;
+                drainAggression[p] = aggression;
             }
-            recovering_[side] &= ~Bit(p);
+            g.Condition[p] = static_cast<float>(g.Condition[p] - drain[p]);
+            g.TimeOnIce[p] += 5;
+            skating |= Bit(p);
         }
+        recovering_[side] |= skating;
+        // Players on the bench below their condition before the game recover; the skaters just
+        // seen are not on the bench.
+        RecoverOnBench(side, skating);
         if (AvgLineCondition(side) < 90 && InDefZone(side) != 1) ChangeLine(side, other);
     }
+}
+
+// Each player on the bench below his cap gains his recovery, up to the cap; a player at his cap
+// leaves the set of places to visit. The skaters on the ice are left out of the loop beforehand:
+// which places they are changes with every line change, and a test inside the loop would guess
+// wrong often.
+void GameEngine::RecoverOnBench(int side, std::uint64_t skating) {
+    GameTeamRec& g = GameTeam[side];
+    const auto& cap = conditionCap_[side];
+    const auto& recovery = benchRecovery_[side];
+    std::uint64_t recovering = recovering_[side];
+    for (std::uint64_t bits = recovering & ~skating; bits != 0; bits &= bits - 1) {
+        const int p = std::countr_zero(bits);
+        if (g.PlayerState[p] != kBench) continue;
+        float condition = g.Condition[p];
+        if (condition < cap[p]) {
+            condition = static_cast<float>(condition + recovery[p]);
+            if (condition < cap[p]) {
+                g.Condition[p] = condition;
+                continue;
+            }
+            g.Condition[p] = cap[p];
+        }
+        recovering &= ~Bit(p);
+    }
+    recovering_[side] = recovering;
 }
 
 void GameEngine::CountDownTimers(int side) {

@@ -15,6 +15,7 @@
 #include "core/PlayerRec.h"
 #include "core/TeamRec.h"
 #include "platform/Random.h"
+#include "sim/EngineText.h"
 #include "sim/GameState.h"
 #include "sim/PlaceTerms.h"
 
@@ -74,7 +75,20 @@ public:
     void ChangeLine(int T, int O);
     void PutLineOnIce(int T, int unit);
     std::uint8_t FindSubstitute(int T, std::uint8_t p);
-    int AvgLineCondition(int T) const;
+    // The mean condition of the unit on the ice, rounded down; an empty unit is not tired.
+    int AvgLineCondition(int T) const {
+        const GameTeamRec& g = GameTeam[T];
+        double sum = 0;
+        int count = 0;
+        for (int s = 0; s < 5; ++s) {
+            const std::uint8_t p = g.OnIce[s];
+            if (p == kNobody) continue;
+            sum += g.Condition[p];
+            ++count;
+        }
+        if (count == 0) return 100;
+        return static_cast<int>(Floor(sum / count));
+    }
 
     // ---- Zone play and faceoffs
     int InDefZone(int T) const { return (Zone == 1 && T == 0) || (Zone == 3 && T == 1) ? 1 : 0; }
@@ -192,11 +206,24 @@ private:
     const PlaceTerms& ComputeTerms(int side, int place);
     void FixPlaceFigures(int side);
     void CountDownTimers(int side);
+    void RecoverOnBench(int side, std::uint64_t skating);
     void ScoreGoal(std::uint8_t shooter, std::uint8_t goalie, std::uint8_t first, int assistDraw);
     std::string GoalLine(std::uint8_t shooter, std::uint8_t first, std::uint8_t second,
                          int assistDraw, int md);
-    int EffortSides(int T) const;
-    bool EffortDraw(int n) { return Rand(n) != 1; }
+    // N of the effort roll: 20, halved (half to even) for each condition that holds.
+    int EffortSides(int T) const {
+        const GameTeamRec& own = GameTeam[T];
+        const GameTeamRec& other = GameTeam[1 - T];
+        const int halvings = (own.BoxCount != other.BoxCount ? 1 : 0) + (Overtime ? 1 : 0) +
+                             (other.Score == 0 && Period == 3 ? 1 : 0) +
+                             (own.TeamShots > 2 * other.TeamShots ? 1 : 0);
+        static constexpr int kN[] = {20, 10, 5, 2, 1};
+        return kN[halvings];
+    }
+    // Rand(n) != 1 for a whole n >= 1, that is n x r >= 1 in Rand's double product.
+    bool EffortDraw(int n) {
+        return static_cast<double>(n) * static_cast<double>(rng_.Next()) >= 1.0;
+    }
     static std::uint64_t Bit(int place) { return std::uint64_t{1} << place; }
     void AddNote(std::string note) { GameNotes.push_back(std::move(note)); }
     void AddSummary(std::string line) { ScoringSummary.push_back(std::move(line)); }
@@ -216,6 +243,10 @@ private:
     std::array<std::array<std::vector<std::uint8_t>, 5>, 2> dressedAt_;
     std::array<std::array<float, kPlaces>, 2> conditionCap_{};
     std::array<std::array<double, kPlaces>, 2> benchRecovery_{};
+    // Each place's loss of condition per tick on the ice, and the opponent's line aggression it
+    // was worked out for.
+    std::array<std::array<double, kPlaces>, 2> drain_{};
+    std::array<std::array<int, kPlaces>, 2> drainAggression_{};
     // Places (one bit each) whose penalty timers run, and dressed places whose condition may be
     // below its cap; the per-tick loops visit only these.
     std::array<std::uint64_t, 2> timed_{};

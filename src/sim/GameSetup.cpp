@@ -1,6 +1,7 @@
 // Game set-up: the per-game state, effective ratings, dressed players, fight levels, line block
 // and the first units on the ice.
 #include <algorithm>
+#include <limits>
 
 #include "core/Ratings.h"
 #include "sim/EngineText.h"
@@ -162,6 +163,7 @@ void GameEngine::FixPlaceFigures(int side) {
         conditionCap_[side][p] = Player(side, p).Condition;
         benchRecovery_[side][p] = GameTeam[side].Rating[p][kEndurance] / 8.0;
     }
+    drainAggression_[side].fill(std::numeric_limits<int>::min());
 }
 
 const PlaceTerms& GameEngine::ComputeTerms(int side, int place) {
@@ -169,7 +171,8 @@ const PlaceTerms& GameEngine::ComputeTerms(int side, int place) {
         scratch_ = ComputePlaceTerms(GameTeam[side].Rating[place]);
         return scratch_;
     }
-    terms_[side][place] = ComputePlaceTerms(GameTeam[side].Rating[place]);
+    if (!session_.Powers) session_.Powers = std::make_unique<PlaceTermsCache>();
+    terms_[side][place] = session_.Powers->Find(GameTeam[side].Rating[place]);
     termsValid_[side][place] = true;
     return terms_[side][place];
 }

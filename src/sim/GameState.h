@@ -13,6 +13,7 @@
 namespace tvk::sim {
 
 class GameEngine;
+class PlaceTermsCache;
 
 inline constexpr int kPlaces = 50;   // roster places 0..49 of one side
 inline constexpr int kRatings = 14;  // thirteen ratings and the spare rating
@@ -170,6 +171,8 @@ struct GameSession {
     platform::Random Master;
     // The last game played, kept until the next one: its box score is written from it.
     std::unique_ptr<GameEngine> LastGame;
+    // The rating terms of the players of earlier games (made when first needed).
+    std::unique_ptr<PlaceTermsCache> Powers;
     // Files a game could not write, kept for one report (at once, or at the end of a multi-day
     // run).
     std::vector<std::string> FailedFiles;

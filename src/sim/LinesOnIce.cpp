@@ -121,19 +121,4 @@ std::uint8_t GameEngine::FindSubstitute(int T, std::uint8_t p) {
     return kNobody;
 }
 
-int GameEngine::AvgLineCondition(int T) const {
-    const GameTeamRec& g = GameTeam[T];
-    double sum = 0;
-    int count = 0;
-    for (int s = 0; s < 5; ++s) {
-        const std::uint8_t p = g.OnIce[s];
-        if (p == kNobody) continue;
-        sum += g.Condition[p];
-        ++count;
-    }
-    // An empty unit is not tired.
-    if (count == 0) return 100;
-    return static_cast<int>(Floor(sum / count));
-}
-
 }  // namespace tvk::sim

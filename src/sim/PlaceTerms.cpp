@@ -1,6 +1,7 @@
 // Computes the rating terms of one roster place from its effective ratings.
 #include "sim/PlaceTerms.h"
 
+#include <bit>
 #include <cmath>
 
 namespace tvk::sim {
@@ -48,6 +49,34 @@ PlaceTerms ComputePlaceTerms(const std::array<float, kRatings>& r) {
     t.FirstAssist = P(r[kPassing], 3.9) + P(r[kPuckControl], 2.1);
     t.SecondAssist = P(r[kPuckControl], 2) + P(r[kPassing], 3);
     return t;
+}
+
+const PlaceTerms& PlaceTermsCache::Find(const std::array<float, kRatings>& rating) {
+    static constexpr RatingIndex kUsed[] = {kIntensity, kSpeed,       kStrength, kSkating,
+                                            kPassing,   kPuckControl, kDefence,  kScoring};
+    Key key;
+    std::uint64_t hash = 0;
+    for (std::size_t k = 0; k < key.size(); ++k) {
+        key[k] = std::bit_cast<std::uint32_t>(rating[kUsed[k]]);
+        hash = (hash ^ key[k]) * 0x9E3779B97F4A7C15ull;
+    }
+    if (table_.empty()) table_.resize(kCapacity);
+    // Past three quarters full the table starts afresh, so probes stay short.
+    if (used_ >= kCapacity / 4 * 3) {
+        for (Entry& e : table_) e.Used = false;
+        used_ = 0;
+    }
+    for (std::size_t i = (hash >> 32) & (kCapacity - 1);; i = (i + 1) & (kCapacity - 1)) {
+        Entry& e = table_[i];
+        if (!e.Used) {
+            e.Used = true;
+            e.Ratings = key;
+            e.Terms = ComputePlaceTerms(rating);
+            ++used_;
+            return e.Terms;
+        }
+        if (e.Ratings == key) return e.Terms;
+    }
 }
 
 }  // namespace tvk::sim

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "sim/GameState.h"
 
@@ -39,5 +41,25 @@ struct PlaceTerms {
 };
 
 PlaceTerms ComputePlaceTerms(const std::array<float, kRatings>& rating);
+
+// The terms of rating sets already seen, kept from game to game: a player's effective ratings
+// repeat as long as his ratings and condition do, and the powers are the dear part of a game's
+// set-up. A found entry is the very value ComputePlaceTerms gives.
+class PlaceTermsCache {
+public:
+    const PlaceTerms& Find(const std::array<float, kRatings>& rating);
+
+private:
+    // The eight ratings the terms are made of, by their bits.
+    using Key = std::array<std::uint32_t, 8>;
+    struct Entry {
+        bool Used = false;
+        Key Ratings{};
+        PlaceTerms Terms;
+    };
+    static constexpr std::size_t kCapacity = 4096;  // a power of two
+    std::vector<Entry> table_;
+    std::size_t used_ = 0;
+};
 
 }  // namespace tvk::sim

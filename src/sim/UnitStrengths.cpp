@@ -7,18 +7,6 @@
 
 namespace tvk::sim {
 
-// N of the effort roll: 20, halved (half to even) for each condition that holds.
-int GameEngine::EffortSides(int T) const {
-    const int O = 1 - T;
-    int halvings = 0;
-    if (ManpowerDiff(T, O) != 0) ++halvings;
-    if (Overtime) ++halvings;
-    if (GameTeam[O].Score == 0 && Period == 3) ++halvings;
-    if (GameTeam[T].TeamShots > 2 * GameTeam[O].TeamShots) ++halvings;
-    static constexpr int kN[] = {20, 10, 5, 2, 1};
-    return kN[halvings];
-}
-
 bool GameEngine::EffortRoll(int T, int /*place*/) {
     return EffortDraw(EffortSides(T));
 }

@@ -1,5 +1,5 @@
-// Powers of ratings computed once per game give the very game that computing them at each use
-// gives.
+// Powers of ratings computed once (and kept from game to game in the session) give the very games
+// that computing them at each use gives.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,15 +9,18 @@
 namespace tvk::sim::test {
 namespace {
 
-TEST(PowerCache, SameGameBitForBit) {
+TEST(PowerCache, SameGamesBitForBit) {
+    // One session per way, so that later games find the terms of earlier ones; the rosters carry
+    // what each game changes in them into the next.
+    TwoTeams cachedTeams, directTeams;
+    // Coach terms and a multi-day run exercise the rating changes and the goalie floors.
+    cachedTeams.League.CoachAffectsPlay = directTeams.League.CoachAffectsPlay = core::kTrue16;
+    cachedTeams.Session.MultiDayRun = directTeams.Session.MultiDayRun = true;
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        TwoTeams cachedTeams, directTeams;
-        // Coach terms and a multi-day run exercise the rating changes and the goalie floors.
-        cachedTeams.League.CoachAffectsPlay = directTeams.League.CoachAffectsPlay = core::kTrue16;
-        cachedTeams.Session.MultiDayRun = directTeams.Session.MultiDayRun = true;
         GameSides cachedSides = cachedTeams.Sides(), directSides = directTeams.Sides();
-        cachedSides.Coach[1] = directSides.Coach[1] = CoachRatings{95, 40, 80, 60};
+        if (seed % 2 == 0)
+            cachedSides.Coach[1] = directSides.Coach[1] = CoachRatings{95, 40, 80, 60};
         auto cached = std::make_unique<GameEngine>(cachedSides, cachedTeams.Session, seed);
         auto direct = std::make_unique<GameEngine>(directSides, directTeams.Session, seed);
         direct->CachePowers(false);
