@@ -44,9 +44,9 @@ Games::Games(core::LeagueState& state, platform::Ui& ui, const platform::Clock& 
     dateLabel_->setText(QString::fromStdString(platform::DayDateText(clock.Now())));
     FillLists(state);
     commands_ = std::make_unique<GameWindowCommands>(services_, hooks, *this);
-    commands_->Load();
     adjustSize();
     setFixedSize(sizeHint());
+    commands_->Load();
     if (parent != nullptr) move(parent->geometry().center() - rect().center());
 }
 
@@ -71,6 +71,10 @@ void Games::BuildControls() {
         label->setObjectName(QString("GameHeader%1").arg(i));
         label->setAutoFillBackground(true);
         label->setMinimumWidth(220);
+        // A hidden label keeps its place, so the two columns stand still from day to day.
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
         labels->addWidget(label, i % 10, i / 10);
         gameHeader_[i] = label;
     }
