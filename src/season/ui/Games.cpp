@@ -29,6 +29,24 @@ QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
     return button;
 }
 
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 Games::Games(core::LeagueState& state, platform::Ui& ui, const platform::Clock& clock,
@@ -151,7 +169,10 @@ template <class F>
 void Games::Guarded(F command) {
     if (busy_) return;
     busy_ = true;
+    // Between game days the program takes in its events; see eventFilter for what it honours.
+    qApp->installEventFilter(this);
     command();
+    qApp->removeEventFilter(this);
     busy_ = false;
     if (closeAfterRun_) close();
 }
@@ -189,7 +210,13 @@ void Games::BetweenDays() {
 }
 
 bool Games::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) commands_->RequestStop();
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) commands_->RequestStop();
+    // While a command runs, a key press is all the program honours: other input and the closing
+    // of other windows are dropped, except in a box the command itself shows.
+    if (busy_ && QApplication::activeModalWidget() == nullptr &&
+        (IsUserInput(type) || (type == QEvent::Close && watched != this)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
