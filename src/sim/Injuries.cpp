@@ -71,8 +71,11 @@ void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int
     std::string name = "injury";
     if (const auto types = TypesOfClass(state, cls)) {
         player.InjuryType = 0;
+        // The entry is drawn even from an empty collection (Rand(0)), so the draws that follow
+        // stay where they would be.
+        const int entry = rng.Rand(static_cast<double>(types->size())) - 1;
         if (!types->empty()) {
-            const InjuryType& type = (*types)[rng.Rand(static_cast<double>(types->size())) - 1];
+            const InjuryType& type = (*types)[entry];
             player.InjuryType = static_cast<std::uint8_t>(type.record);
             name = type.name;
         }

@@ -238,14 +238,14 @@ TEST(Injuries, ClassBoundsAndConditionDrop) {
 TEST(Injuries, InjuryTypesFromTheFile) {
     struct Case {
         std::vector<int> classes;  // the file's records, or none for no file
-        int typeDraw;
+        int typeDraw;              // Rand(3) gives this; 0: the draw of Rand(0); -1: no draw
         int type;
         const char* name;
     } cases[] = {
         {{1, 2, 3, 1, 5, 6, 2, 2, 1}, 1, 1, "hurt 1"},
         {{1, 2, 3, 1, 5, 6, 2, 2, 1}, 3, 9, "hurt 9"},
         {{2, 2, 3}, 0, 0, "injury"},  // no type of class 1: named plainly, type 0
-        {{}, 0, 7, "injury"},         // no file: the type stays
+        {{}, -1, 7, "injury"},        // no file: the type stays
     };
     for (const Case& c : cases) {
         LeagueRig r;
@@ -254,7 +254,10 @@ TEST(Injuries, InjuryTypesFromTheFile) {
         r.Player(kFirstCentre).Durability = 50;
         r.Draws({{100, 200}, {49, 115}, {100, 100}});  // injured, class 1 at once, class stays 1
         if (c.typeDraw > 0) r.Draws({{c.typeDraw, 3}});
+        if (c.typeDraw == 0) r.rng.Script({0.5f});
+        r.rng.Script({0.25f});  // the draw after the injury's own
         InjurePlayer(r.state, r.rng, 0, kFirstCentre, 3);
+        EXPECT_EQ(r.rng.ScriptedLeft(), 1u) << c.name;
         EXPECT_EQ(r.Player(kFirstCentre).InjuryType, c.type) << c.name;
         ASSERT_EQ(r.News().size(), 1u);
         EXPECT_EQ(r.News()[0], std::string("Al ABC02 (ABC) suffers ") + c.name +

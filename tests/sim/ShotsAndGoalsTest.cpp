@@ -112,6 +112,17 @@ TEST(ShotsAndGoals, GoalLineAssistsAndStrengthTags) {
     }
 }
 
+TEST(ShotsAndGoals, GoalLineTeamNameInUpperCase) {
+    WorkedShot w;
+    GameEngine& e = *w.e;
+    w.t.Teams[0].Name = "Ko\x9A\x9C\x9E\xFF\xE9   ";  // s caron, oe, z caron, y diaeresis, e acute
+    w.Raw({0.5f, 0.0f, 0.99f, 0.99f, platform::Random::DrawFor(95, 100), 0.0f});
+    e.ShotAttempt();
+    ASSERT_EQ(e.GameTeam[0].Score, 3);
+    EXPECT_EQ(e.ScoringSummary.back(),
+              "1. KO\x8A\x8C\x8E\x9F\xC9, VIS02 1 (UNASSISTED), " + e.EventTime + "<BR>");
+}
+
 TEST(ShotsAndGoals, AssistPicksNeverCreditTheScorerAndEndWithoutCandidates) {
     WorkedShot w;
     GameEngine& e = *w.e;

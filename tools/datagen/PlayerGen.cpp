@@ -15,10 +15,10 @@ namespace {
 // experience and leadership follow from age instead.
 constexpr int kDrawnRatings = 11;
 constexpr std::array<std::array<int, kDrawnRatings>, kPositions> kPositionBias = {{
-    {0, 2, -3, 2, 0, 1, 3, 7, 5, -3, 3},      // centre: passer and puck carrier
-    {0, 3, -2, 0, 0, -1, 3, 2, 4, -7, 6},     // left wing: shooter
-    {0, 3, -2, 0, 0, -1, 3, 2, 4, -7, 6},     // right wing: shooter
-    {2, -3, 7, 2, 2, -2, 0, -2, -5, 9, -12},  // defenceman: strength and defence
+    {0, 2, -3, 2, 0, 16, 3, 7, 5, -3, 3},     // centre: passer and puck carrier
+    {0, 3, -2, 0, 0, 14, 3, 2, 4, -7, 6},     // left wing: shooter
+    {0, 3, -2, 0, 0, 14, 3, 2, 4, -7, 6},     // right wing: shooter
+    {2, -3, 7, 2, 2, 13, 0, -2, -5, 9, -12},  // defenceman: strength and defence
     {5, 9, 2, 6, 0, 6, 7, -15, 7, -28, -38},  // goalie: quickness and puck handling
 }};
 constexpr int kLowestRating = 25;

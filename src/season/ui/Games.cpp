@@ -29,6 +29,24 @@ QPushButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPi
     return button;
 }
 
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 Games::Games(core::LeagueState& state, platform::Ui& ui, const platform::Clock& clock,
@@ -44,9 +62,9 @@ Games::Games(core::LeagueState& state, platform::Ui& ui, const platform::Clock& 
     dateLabel_->setText(QString::fromStdString(platform::DayDateText(clock.Now())));
     FillLists(state);
     commands_ = std::make_unique<GameWindowCommands>(services_, hooks, *this);
-    commands_->Load();
     adjustSize();
     setFixedSize(sizeHint());
+    commands_->Load();
     if (parent != nullptr) move(parent->geometry().center() - rect().center());
 }
 
@@ -71,6 +89,10 @@ void Games::BuildControls() {
         label->setObjectName(QString("GameHeader%1").arg(i));
         label->setAutoFillBackground(true);
         label->setMinimumWidth(220);
+        // A hidden label keeps its place, so the two columns stand still from day to day.
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
         labels->addWidget(label, i % 10, i / 10);
         gameHeader_[i] = label;
     }
@@ -147,7 +169,10 @@ template <class F>
 void Games::Guarded(F command) {
     if (busy_) return;
     busy_ = true;
+    // Between game days the program takes in its events; see eventFilter for what it honours.
+    qApp->installEventFilter(this);
     command();
+    qApp->removeEventFilter(this);
     busy_ = false;
     if (closeAfterRun_) close();
 }
@@ -185,7 +210,13 @@ void Games::BetweenDays() {
 }
 
 bool Games::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) commands_->RequestStop();
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress) commands_->RequestStop();
+    // While a command runs, a key press is all the program honours: other input and the closing
+    // of other windows are dropped, except in a box the command itself shows.
+    if (busy_ && QApplication::activeModalWidget() == nullptr &&
+        (IsUserInput(type) || (type == QEvent::Close && watched != this)))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

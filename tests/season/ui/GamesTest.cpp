@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +104,27 @@ TEST_F(GamesTest, KeyPressDuringARunOfDaysStopsItAfterTheCurrentDay) {
     EXPECT_FALSE(Child<QLabel>("GameProgressLabel")->isVisible());
     // The labels keep the stopped day's results.
     EXPECT_EQ(ShownGames(), (std::vector<std::string>{Result(1), Result(2)}));
+}
+
+TEST_F(GamesTest, OtherWindowsTakeNoClicksDuringARun) {
+    QPushButton other("Elsewhere");
+    other.show();
+    int clicks = 0;
+    QObject::connect(&other, &QPushButton::clicked, [&] { ++clicks; });
+    league.ui.ExpectMessage("Are you sure you want to run 2 days of games?", MsgResult::Yes);
+    league.ui.ExpectMessage("auto-set team lines", MsgResult::No);
+    const QPoint centre = other.rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            &other, new QMouseEvent(type, centre, other.mapToGlobal(centre), Qt::LeftButton,
+                                    Qt::LeftButton, Qt::NoModifier));
+    Child<QLineEdit>("BulkGameTextbox")->setText("2");
+    Click("BulkGameButton");
+    EXPECT_TRUE(league.ui.AllAnswered());
+    EXPECT_EQ(league.Game(4).Played, core::kTrue16);
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(&other, Qt::LeftButton);  // after the run, as usual
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(GamesTest, ExhibitionGamesOfTheTeamsChosenInTheLists) {
