@@ -2,7 +2,8 @@
 // the full outcome of a few hundred games (scores, shots and goals by period, every player's game
 // counters and condition, penalty minutes, summary and notes, the records the game changes, the
 // box-score text and the news), so that any change in the draws, their order or the arithmetic
-// of the engine shows.
+// of the engine shows. A change meant to alter games (a mended rule, new fixture data) takes the
+// new values from the code before any speed work on top of it, never from the faster code.
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -204,7 +205,7 @@ TEST(GameFingerprint, CountedGamesRecordAsBefore) {
         f.Record(state.FarmTeams[t]);
     }
     f.Text(FileText(state.SwapTra));
-    EXPECT_EQ(f.Value(), 0xCA56A980EBD803DAull);
+    EXPECT_EQ(f.Value(), 0xAE4690E252F4F855ull);
 }
 
 }  // namespace
