@@ -1,8 +1,9 @@
-// Games per second of the engine: the game alone (set-up to final whistle, both teams loaded from
-// the working copies) and the fully counted game (results, box score, both teams saved), on a
+// Games per second of the engine: the game alone (set-up to final whistle on teams already in
+// memory) and the fully counted game (teams loaded, results, box score, both teams saved), on a
 // 16-team fixture league.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 
 #include "core/LeagueLoad.h"
@@ -29,6 +30,9 @@ struct BenchLeague {
     sim::GameSession session{12345};
     sim::GameServices services{state, ui, clock, team, session};
 
+    // Each team's roster as its first game would find it, for games played in memory.
+    std::array<core::RosterSlot, 16> rosters{};
+
     BenchLeague() {
         state.LastLeague = fixture.Base();
         state.LeagueName = fixture.Spec().BaseName;
@@ -42,24 +46,26 @@ struct BenchLeague {
             state.CurrentTeam = t;
             if (!team::AutoRoster(state, team, ui, clock, 0, 1))
                 throw std::runtime_error("automatic roster failed");
+            rosters[t] = state.RosterBuffer[0];
         }
     }
 };
 
+// The engine alone: from the game's set-up (effective ratings, dressed players, first units) to
+// the final whistle, on rosters held in memory; reading and writing the team files belongs to the
+// counted game. What a game changes in the rosters stays for the next.
 void EngineAlone(benchmark::State& bench) {
     BenchLeague league;
+    auto& state = league.state;
     int game = 0;
     for (auto _ : bench) {
         const int visitor = game % 16, home = (game / 16 + visitor + 1) % 16;
         ++game;
-        auto& state = league.state;
-        core::loadteam(state, static_cast<std::uint8_t>(visitor), 0);
-        core::loadteam(state, static_cast<std::uint8_t>(home), 1);
         sim::GameSides sides;
         sides.League = &state.League;
         sides.TeamIndex = {visitor, home};
         sides.Teams = {&state.Teams[visitor], &state.Teams[home]};
-        sides.Roster = {state.RosterBuffer[0].data(), state.RosterBuffer[1].data()};
+        sides.Roster = {league.rosters[visitor].data(), league.rosters[home].data()};
         auto engine = std::make_unique<sim::GameEngine>(sides, league.session,
                                                         league.session.Master.NextSeed());
         benchmark::DoNotOptimize(engine->Play());

@@ -23,6 +23,18 @@ public:
         return static_cast<float>(NextBits() >> 40) * 0x1.0p-24f;
     }
 
+    // The next n draws into out[0..n), as n calls of Next would give them; quicker for a run of
+    // draws, as the generator's state stays in registers.
+    void Next(float* out, int n) {
+        if (!scripted_.empty()) [[unlikely]] {
+            for (int i = 0; i < n; ++i) out[i] = Next();
+            return;
+        }
+        std::uint64_t s[4] = {state_[0], state_[1], state_[2], state_[3]};
+        for (int i = 0; i < n; ++i) out[i] = static_cast<float>(Step(s) >> 40) * 0x1.0p-24f;
+        for (int k = 0; k < 4; ++k) state_[k] = s[k];
+    }
+
     // Int(n x r) + 1 for a draw r: a whole number from 1 to n for a whole n >= 1; Rand(0) = 1.
     // The draw is k / 2^24 and the product is taken in double precision, exactly for every whole
     // n below 2^29, so no draw gives more than n; every value 1..n can come up for n up to 2^24.
@@ -42,18 +54,19 @@ public:
     static float DrawFor(int k, double n);
 
 private:
-    // xoshiro256**.
-    std::uint64_t NextBits() {
-        const std::uint64_t result = RotateLeft(state_[1] * 5, 7) * 9;
-        const std::uint64_t t = state_[1] << 17;
-        state_[2] ^= state_[0];
-        state_[3] ^= state_[1];
-        state_[1] ^= state_[2];
-        state_[0] ^= state_[3];
-        state_[2] ^= t;
-        state_[3] = RotateLeft(state_[3], 45);
+    // One step of xoshiro256** on the state s.
+    static std::uint64_t Step(std::uint64_t (&s)[4]) {
+        const std::uint64_t result = RotateLeft(s[1] * 5, 7) * 9;
+        const std::uint64_t t = s[1] << 17;
+        s[2] ^= s[0];
+        s[3] ^= s[1];
+        s[1] ^= s[2];
+        s[0] ^= s[3];
+        s[2] ^= t;
+        s[3] = RotateLeft(s[3], 45);
         return result;
     }
+    std::uint64_t NextBits() { return Step(state_); }
     static std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     float NextScripted();
 

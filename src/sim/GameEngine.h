@@ -162,7 +162,8 @@ public:
     const GameSides& Sides() const { return sides_; }
     GameSession& Session() { return session_; }
     const PlaceTerms& Terms(int side, int place) {
-        if (cachePowers_ && termsValid_[side][place]) return terms_[side][place];
+        // Never valid while powers are not kept.
+        if (termsValid_[side][place]) return terms_[side][place];
         return ComputeTerms(side, place);
     }
     void RefreshTerms(int side, int place) { termsValid_[side][place] = false; }
@@ -220,6 +221,7 @@ private:
         static constexpr int kN[] = {20, 10, 5, 2, 1};
         return kN[halvings];
     }
+    int UnitEfforts(int T, std::uint8_t (&places)[5], bool (&effort)[5]);
     // Rand(n) != 1 for a whole n >= 1, that is n x r >= 1 in Rand's double product.
     bool EffortDraw(int n) {
         return static_cast<double>(n) * static_cast<double>(rng_.Next()) >= 1.0;

@@ -11,16 +11,31 @@ bool GameEngine::EffortRoll(int T, int /*place*/) {
     return EffortDraw(EffortSides(T));
 }
 
+// The unit's players in slot order, each with his effort roll: one draw per player, in slot
+// order, drawn as one run.
+int GameEngine::UnitEfforts(int T, std::uint8_t (&places)[5], bool (&effort)[5]) {
+    const auto& onIce = GameTeam[T].OnIce;
+    int count = 0;
+    for (int s = 0; s < 5; ++s)
+        if (onIce[s] != kNobody) places[count++] = onIce[s];
+    float draws[5];
+    rng_.Next(draws, count);
+    // Rand(n) != 1, as EffortDraw decides it.
+    const double n = EffortSides(T);
+    for (int i = 0; i < count; ++i) effort[i] = n * static_cast<double>(draws[i]) >= 1.0;
+    return count;
+}
+
 long long GameEngine::DefenseStrength(int T) {
     const GameTeamRec& g = GameTeam[T];
-    const int n = EffortSides(T);
     double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    for (int s = 0; s < 5; ++s) {
-        const std::uint8_t p = g.OnIce[s];
-        if (p == kNobody) continue;
-        const double cf = g.Condition[p] / 100.0;
+    std::uint8_t places[5];
+    bool effort[5];
+    const int count = UnitEfforts(T, places, effort);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t p = places[i];
         const PlaceTerms& t = Terms(T, p);
-        if (EffortDraw(n)) total += t.DefenseGated * cf;
+        if (effort[i]) total += t.DefenseGated * (g.Condition[p] / 100.0);
         if (g.DefensiveRole[p]) total += t.DefenseRole;
         if (Position(T, p) == kDefenceman) total += t.Defence18;
         if (g.OutOfPosition[p]) total *= 0.95;
@@ -30,14 +45,15 @@ long long GameEngine::DefenseStrength(int T) {
 
 long long GameEngine::AttackStrength(int T) {
     const GameTeamRec& g = GameTeam[T];
-    const int n = EffortSides(T);
     double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(PuckSide, DefendingSide);
-    for (int s = 0; s < 5; ++s) {
-        const std::uint8_t p = g.OnIce[s];
-        if (p == kNobody) continue;
+    std::uint8_t places[5];
+    bool effort[5];
+    const int count = UnitEfforts(T, places, effort);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t p = places[i];
         const double cf = g.Condition[p] / 100.0;
         const PlaceTerms& t = Terms(T, p);
-        if (EffortDraw(n)) total += t.AttackGated * cf;
+        if (effort[i]) total += t.AttackGated * cf;
         if (!g.DefensiveRole[p]) total += t.AttackRole * cf;
         if (g.OutOfPosition[p]) total *= 0.95;
     }
@@ -46,14 +62,14 @@ long long GameEngine::AttackStrength(int T) {
 
 long long GameEngine::CarryStrength(int T) {
     const GameTeamRec& g = GameTeam[T];
-    const int n = EffortSides(T);
     double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    for (int s = 0; s < 5; ++s) {
-        const std::uint8_t p = g.OnIce[s];
-        if (p == kNobody) continue;
-        const double cf = g.Condition[p] / 100.0;
+    std::uint8_t places[5];
+    bool effort[5];
+    const int count = UnitEfforts(T, places, effort);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t p = places[i];
         const PlaceTerms& t = Terms(T, p);
-        if (EffortDraw(n)) total += t.CarryGated * cf;
+        if (effort[i]) total += t.CarryGated * (g.Condition[p] / 100.0);
         if (Position(T, p) != kDefenceman) total += t.CarryRole;
         if (g.OutOfPosition[p]) total *= 0.95;
     }
@@ -62,14 +78,14 @@ long long GameEngine::CarryStrength(int T) {
 
 long long GameEngine::TakeawayStrength(int T) {
     const GameTeamRec& g = GameTeam[T];
-    const int n = EffortSides(T);
     double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    for (int s = 0; s < 5; ++s) {
-        const std::uint8_t p = g.OnIce[s];
-        if (p == kNobody) continue;
-        const double cf = g.Condition[p] / 100.0;
+    std::uint8_t places[5];
+    bool effort[5];
+    const int count = UnitEfforts(T, places, effort);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t p = places[i];
         const PlaceTerms& t = Terms(T, p);
-        if (EffortDraw(n)) total += t.TakeawayGated * cf;
+        if (effort[i]) total += t.TakeawayGated * (g.Condition[p] / 100.0);
         if (g.DefensiveRole[p]) total += t.TakeawayRole;
         if (Position(T, p) == kDefenceman) total += t.Defence18;
         if (g.OutOfPosition[p]) total *= 0.95;
@@ -79,14 +95,15 @@ long long GameEngine::TakeawayStrength(int T) {
 
 double GameEngine::LoosePuckStrength(int T) {
     const GameTeamRec& g = GameTeam[T];
-    const int n = EffortSides(T);
     double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    for (int s = 0; s < 5; ++s) {
-        const std::uint8_t p = g.OnIce[s];
-        if (p == kNobody) continue;
+    std::uint8_t places[5];
+    bool effort[5];
+    const int count = UnitEfforts(T, places, effort);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t p = places[i];
         const float cf = g.Condition[p] / 100.0f;
         const PlaceTerms& t = Terms(T, p);
-        if (EffortDraw(n)) total += t.LooseGated * cf;
+        if (effort[i]) total += t.LooseGated * cf;
         if (g.OutOfPosition[p]) total *= 0.95;
     }
     return total - 15.0 * GameTeam[1 - T].LineFightLevel;
@@ -94,14 +111,13 @@ double GameEngine::LoosePuckStrength(int T) {
 
 double GameEngine::PuckControlStrength(int T) {
     const GameTeamRec& g = GameTeam[T];
-    const int n = EffortSides(T);
     double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    for (int s = 0; s < 5; ++s) {
-        const std::uint8_t p = g.OnIce[s];
-        if (p == kNobody) continue;
-        const double cf = g.Condition[p] / 100.0;
-        const PlaceTerms& t = Terms(T, p);
-        if (EffortDraw(n)) total += t.PuckControlGated * cf;
+    std::uint8_t places[5];
+    bool effort[5];
+    const int count = UnitEfforts(T, places, effort);
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t p = places[i];
+        if (effort[i]) total += Terms(T, p).PuckControlGated * (g.Condition[p] / 100.0);
     }
     return total;
 }

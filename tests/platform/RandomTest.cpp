@@ -80,6 +80,18 @@ TEST(Random, ScriptedDrawsComeFirstAndInOrder) {
     EXPECT_THROW(random.Script({-0.1f}), std::invalid_argument);
 }
 
+TEST(Random, ARunOfDrawsIsTheSequenceOfSingleDraws) {
+    Random batch(11), single(11);
+    batch.Script({0.5f, 0.125f});  // a run that starts on scripted draws goes on with its own
+    single.Script({0.5f, 0.125f});
+    for (int n : {5, 0, 1, 3, 5, 2}) {
+        float out[5] = {};
+        batch.Next(out, n);
+        for (int i = 0; i < n; ++i) EXPECT_EQ(out[i], single.Next()) << n << " " << i;
+    }
+    EXPECT_EQ(batch.NextSeed(), single.NextSeed());
+}
+
 TEST(Random, DrawForMakesRandGiveK) {
     struct Case {
         int k;
