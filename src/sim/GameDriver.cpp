@@ -112,14 +112,26 @@ void GameEngine::ClockTick() {
         auto& drain = drain_[side];
         auto& drainAggression = drainAggression_[side];
         std::uint64_t skating = 0;
+        // The unit's condition summed in slot order, for the line change below, while every
+        // player in the slots skates; a slot held by anybody else leaves it to AvgLineCondition.
+        double sum = 0;
+        int count = 0;
+        bool allSkating = true;
         for (int s = 0; s < 5; ++s) {
             const std::uint8_t p = g.OnIce[s];
-            if (p == kNobody || g.PlayerState[p] != kOnIce) continue;
+            if (p == kNobody) continue;
+            ++count;
+            if (g.PlayerState[p] != kOnIce) {
+                allSkating = false;
+                continue;
+            }
             if (drainAggression[p] != aggression) {
                 drain[p] = (aggression / 4.0 + 13 - g.Rating[p][kEndurance]) / 12;
                 drainAggression[p] = aggression;
             }
-            g.Condition[p] = static_cast<float>(g.Condition[p] - drain[p]);
+            const float condition = static_cast<float>(g.Condition[p] - drain[p]);
+            g.Condition[p] = condition;
+            sum += condition;
             g.TimeOnIce[p] += 5;
             skating |= Bit(p);
         }
@@ -127,14 +139,19 @@ void GameEngine::ClockTick() {
         // Players on the bench below their condition before the game recover; the skaters just
         // seen are not on the bench.
         RecoverOnBench(side, skating);
-        if (AvgLineCondition(side) < 90 && InDefZone(side) != 1) ChangeLine(side, other);
+        // A tired unit changes, except in its own defensive zone.
+        if (InDefZone(side) == 1) continue;
+        const int average = !allSkating  ? AvgLineCondition(side)
+                            : count == 0 ? 100
+                                         : static_cast<int>(Floor(sum / count));
+        if (average < 90) ChangeLine(side, other);
     }
 }
 
 // Each player on the bench below his cap gains his recovery, up to the cap; a player at his cap
 // leaves the set of places to visit. The skaters on the ice are left out of the loop beforehand:
-// which places they are changes with every line change, and a test inside the loop would guess
-// wrong often.
+// which places they are changes with every line change, and a test inside the loop would often
+// guess wrong.
 void GameEngine::RecoverOnBench(int side, std::uint64_t skating) {
     GameTeamRec& g = GameTeam[side];
     const auto& cap = conditionCap_[side];
@@ -143,16 +160,16 @@ void GameEngine::RecoverOnBench(int side, std::uint64_t skating) {
     for (std::uint64_t bits = recovering & ~skating; bits != 0; bits &= bits - 1) {
         const int p = std::countr_zero(bits);
         if (g.PlayerState[p] != kBench) continue;
-        float condition = g.Condition[p];
-        if (condition < cap[p]) {
-            condition = static_cast<float>(condition + recovery[p]);
-            if (condition < cap[p]) {
-                g.Condition[p] = condition;
-                continue;
-            }
-            g.Condition[p] = cap[p];
+        const float condition = g.Condition[p];
+        if (!(condition < cap[p])) {
+            recovering &= ~Bit(p);
+            continue;
         }
-        recovering &= ~Bit(p);
+        // Raised to the cap at most; whether this step reaches it is as good as a coin toss, so
+        // it is taken without a branch.
+        const float raised = static_cast<float>(condition + recovery[p]);
+        g.Condition[p] = std::min(raised, cap[p]);
+        recovering &= ~(Bit(p) & (0 - static_cast<std::uint64_t>(!(raised < cap[p]))));
     }
     recovering_[side] = recovering;
 }

@@ -116,6 +116,11 @@ public:
     double LoosePuckStrength(int T);
     double PuckControlStrength(int T);
     long long DefencemenStrength(int T);
+    // Two strengths of one contest, the defending unit's first, as the two calls in that order
+    // would give them.
+    std::pair<long long, long long> DefenseAndAttack(int D, int A);
+    std::pair<long long, long long> TakeawayAndCarry(int D, int A);
+    std::pair<long long, double> TakeawayAndPuckControl(int D, int A);
 
     // ---- Shots and goals
     void ShotAttempt();
@@ -199,7 +204,8 @@ public:
 
     // Dressed places of each side in ascending order: the places the per-tick loops visit.
     std::array<std::vector<std::uint8_t>, 2> Dressed;
-    // Whether a place's DefenseRating exceeds its OffenseRating (fixed for the game).
+    // Whether a dressed defenceman's DefenseRating exceeds his OffenseRating (fixed for the game;
+    // false for everybody else).
     std::array<std::array<bool, kPlaces>, 2> DefensiveDefenceman{};
 
 private:
@@ -221,7 +227,12 @@ private:
         static constexpr int kN[] = {20, 10, 5, 2, 1};
         return kN[halvings];
     }
-    int UnitEfforts(int T, std::uint8_t (&places)[5], bool (&effort)[5]);
+    double UnitEfforts(int T, float (&draws)[5]);
+    double StrengthStart(int X, int Y) const;
+    template <class Step>
+    double UnitTotal(int T, double total, Step step);
+    template <class StepA, class StepB>
+    void UnitTotals(int TA, double& totalA, StepA stepA, int TB, double& totalB, StepB stepB);
     // Rand(n) != 1 for a whole n >= 1, that is n x r >= 1 in Rand's double product.
     bool EffortDraw(int n) {
         return static_cast<double>(n) * static_cast<double>(rng_.Next()) >= 1.0;

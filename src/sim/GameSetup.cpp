@@ -139,7 +139,9 @@ void GameEngine::PrepareSide(int side) {
             if (r[kStrength] > 7.9f) ++level;
         }
         g.FightLevel[p] = level;
+        // Only a dressed defenceman can take a defensive role by it.
         DefensiveDefenceman[side][p] =
+            g.PlayerState[p] == kBench && Position(side, p) == kDefenceman &&
             core::OffenseRating(Player(side, p)) < core::DefenseRating(Player(side, p));
     }
 

@@ -7,119 +7,176 @@
 
 namespace tvk::sim {
 
+namespace {
+
+// What each player of a unit adds to its strength, in slot order; `effort` is his effort roll.
+
+auto DefenseStep(GameEngine& e, int T) {
+    const GameTeamRec& g = e.GameTeam[T];
+    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
+        const PlaceTerms& t = e.Terms(T, p);
+        if (effort) total += t.DefenseGated * (g.Condition[p] / 100.0);
+        if (g.DefensiveRole[p]) total += t.DefenseRole;
+        if (e.Position(T, p) == kDefenceman) total += t.Defence18;
+        if (g.OutOfPosition[p]) total *= 0.95;
+        return total;
+    };
+}
+
+auto AttackStep(GameEngine& e, int T) {
+    const GameTeamRec& g = e.GameTeam[T];
+    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
+        const double cf = g.Condition[p] / 100.0;
+        const PlaceTerms& t = e.Terms(T, p);
+        if (effort) total += t.AttackGated * cf;
+        if (!g.DefensiveRole[p]) total += t.AttackRole * cf;
+        if (g.OutOfPosition[p]) total *= 0.95;
+        return total;
+    };
+}
+
+auto CarryStep(GameEngine& e, int T) {
+    const GameTeamRec& g = e.GameTeam[T];
+    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
+        const PlaceTerms& t = e.Terms(T, p);
+        if (effort) total += t.CarryGated * (g.Condition[p] / 100.0);
+        if (e.Position(T, p) != kDefenceman) total += t.CarryRole;
+        if (g.OutOfPosition[p]) total *= 0.95;
+        return total;
+    };
+}
+
+auto TakeawayStep(GameEngine& e, int T) {
+    const GameTeamRec& g = e.GameTeam[T];
+    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
+        const PlaceTerms& t = e.Terms(T, p);
+        if (effort) total += t.TakeawayGated * (g.Condition[p] / 100.0);
+        if (g.DefensiveRole[p]) total += t.TakeawayRole;
+        if (e.Position(T, p) == kDefenceman) total += t.Defence18;
+        if (g.OutOfPosition[p]) total *= 0.95;
+        return total;
+    };
+}
+
+auto LoosePuckStep(GameEngine& e, int T) {
+    const GameTeamRec& g = e.GameTeam[T];
+    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
+        const float cf = g.Condition[p] / 100.0f;
+        const PlaceTerms& t = e.Terms(T, p);
+        if (effort) total += t.LooseGated * cf;
+        if (g.OutOfPosition[p]) total *= 0.95;
+        return total;
+    };
+}
+
+auto PuckControlStep(GameEngine& e, int T) {
+    const GameTeamRec& g = e.GameTeam[T];
+    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
+        if (effort) total += e.Terms(T, p).PuckControlGated * (g.Condition[p] / 100.0);
+        return total;
+    };
+}
+
+}  // namespace
+
 bool GameEngine::EffortRoll(int T, int /*place*/) {
     return EffortDraw(EffortSides(T));
 }
 
-// The unit's players in slot order, each with his effort roll: one draw per player, in slot
-// order, drawn as one run.
-int GameEngine::UnitEfforts(int T, std::uint8_t (&places)[5], bool (&effort)[5]) {
+// One effort draw per player on the unit, in slot order, drawn as one run; returns the unit's
+// N of the effort roll.
+inline double GameEngine::UnitEfforts(int T, float (&draws)[5]) {
     const auto& onIce = GameTeam[T].OnIce;
     int count = 0;
-    for (int s = 0; s < 5; ++s)
-        if (onIce[s] != kNobody) places[count++] = onIce[s];
-    float draws[5];
+    for (int s = 0; s < 5; ++s) count += onIce[s] != kNobody ? 1 : 0;
     rng_.Next(draws, count);
-    // Rand(n) != 1, as EffortDraw decides it.
-    const double n = EffortSides(T);
-    for (int i = 0; i < count; ++i) effort[i] = n * static_cast<double>(draws[i]) >= 1.0;
-    return count;
+    return EffortSides(T);
+}
+
+// StrengthBase, less a fifth of it for each man the unit is short (more for each man up).
+double GameEngine::StrengthStart(int X, int Y) const {
+    return StrengthBase - StrengthBase / 5.0 * ManpowerDiff(X, Y);
+}
+
+template <class Step>
+double GameEngine::UnitTotal(int T, double total, Step step) {
+    float draws[5];
+    const double n = UnitEfforts(T, draws);
+    int d = 0;
+    for (int s = 0; s < 5; ++s) {
+        const std::uint8_t p = GameTeam[T].OnIce[s];
+        if (p == kNobody) continue;
+        // Rand(n) != 1, as EffortDraw decides it.
+        total = step(total, p, n * static_cast<double>(draws[d++]) >= 1.0);
+    }
+    return total;
+}
+
+// Two units' totals at once, as UnitTotal for TA and then for TB would give them: TA's draws come
+// first. Each total is summed in its own order; taking the two side by side lets the processor
+// overlap the two chains of additions.
+template <class StepA, class StepB>
+void GameEngine::UnitTotals(int TA, double& totalA, StepA stepA, int TB, double& totalB,
+                            StepB stepB) {
+    float drawsA[5], drawsB[5];
+    const double nA = UnitEfforts(TA, drawsA);
+    const double nB = UnitEfforts(TB, drawsB);
+    int dA = 0, dB = 0;
+    for (int s = 0; s < 5; ++s) {
+        const std::uint8_t a = GameTeam[TA].OnIce[s];
+        if (a != kNobody) totalA = stepA(totalA, a, nA * static_cast<double>(drawsA[dA++]) >= 1.0);
+        const std::uint8_t b = GameTeam[TB].OnIce[s];
+        if (b != kNobody) totalB = stepB(totalB, b, nB * static_cast<double>(drawsB[dB++]) >= 1.0);
+    }
 }
 
 long long GameEngine::DefenseStrength(int T) {
-    const GameTeamRec& g = GameTeam[T];
-    double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    std::uint8_t places[5];
-    bool effort[5];
-    const int count = UnitEfforts(T, places, effort);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t p = places[i];
-        const PlaceTerms& t = Terms(T, p);
-        if (effort[i]) total += t.DefenseGated * (g.Condition[p] / 100.0);
-        if (g.DefensiveRole[p]) total += t.DefenseRole;
-        if (Position(T, p) == kDefenceman) total += t.Defence18;
-        if (g.OutOfPosition[p]) total *= 0.95;
-    }
-    return static_cast<long long>(Floor(total));
+    return static_cast<long long>(
+        Floor(UnitTotal(T, StrengthStart(T, 1 - T), DefenseStep(*this, T))));
 }
 
 long long GameEngine::AttackStrength(int T) {
-    const GameTeamRec& g = GameTeam[T];
-    double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(PuckSide, DefendingSide);
-    std::uint8_t places[5];
-    bool effort[5];
-    const int count = UnitEfforts(T, places, effort);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t p = places[i];
-        const double cf = g.Condition[p] / 100.0;
-        const PlaceTerms& t = Terms(T, p);
-        if (effort[i]) total += t.AttackGated * cf;
-        if (!g.DefensiveRole[p]) total += t.AttackRole * cf;
-        if (g.OutOfPosition[p]) total *= 0.95;
-    }
-    return static_cast<long long>(Floor(total));
+    return static_cast<long long>(
+        Floor(UnitTotal(T, StrengthStart(PuckSide, DefendingSide), AttackStep(*this, T))));
 }
 
 long long GameEngine::CarryStrength(int T) {
-    const GameTeamRec& g = GameTeam[T];
-    double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    std::uint8_t places[5];
-    bool effort[5];
-    const int count = UnitEfforts(T, places, effort);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t p = places[i];
-        const PlaceTerms& t = Terms(T, p);
-        if (effort[i]) total += t.CarryGated * (g.Condition[p] / 100.0);
-        if (Position(T, p) != kDefenceman) total += t.CarryRole;
-        if (g.OutOfPosition[p]) total *= 0.95;
-    }
+    const double total = UnitTotal(T, StrengthStart(T, 1 - T), CarryStep(*this, T));
     return static_cast<long long>(Floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
 }
 
 long long GameEngine::TakeawayStrength(int T) {
-    const GameTeamRec& g = GameTeam[T];
-    double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    std::uint8_t places[5];
-    bool effort[5];
-    const int count = UnitEfforts(T, places, effort);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t p = places[i];
-        const PlaceTerms& t = Terms(T, p);
-        if (effort[i]) total += t.TakeawayGated * (g.Condition[p] / 100.0);
-        if (g.DefensiveRole[p]) total += t.TakeawayRole;
-        if (Position(T, p) == kDefenceman) total += t.Defence18;
-        if (g.OutOfPosition[p]) total *= 0.95;
-    }
+    const double total = UnitTotal(T, StrengthStart(T, 1 - T), TakeawayStep(*this, T));
     return static_cast<long long>(Floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
 }
 
 double GameEngine::LoosePuckStrength(int T) {
-    const GameTeamRec& g = GameTeam[T];
-    double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    std::uint8_t places[5];
-    bool effort[5];
-    const int count = UnitEfforts(T, places, effort);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t p = places[i];
-        const float cf = g.Condition[p] / 100.0f;
-        const PlaceTerms& t = Terms(T, p);
-        if (effort[i]) total += t.LooseGated * cf;
-        if (g.OutOfPosition[p]) total *= 0.95;
-    }
+    const double total = UnitTotal(T, StrengthStart(T, 1 - T), LoosePuckStep(*this, T));
     return total - 15.0 * GameTeam[1 - T].LineFightLevel;
 }
 
 double GameEngine::PuckControlStrength(int T) {
-    const GameTeamRec& g = GameTeam[T];
-    double total = StrengthBase - StrengthBase / 5.0 * ManpowerDiff(T, 1 - T);
-    std::uint8_t places[5];
-    bool effort[5];
-    const int count = UnitEfforts(T, places, effort);
-    for (int i = 0; i < count; ++i) {
-        const std::uint8_t p = places[i];
-        if (effort[i]) total += Terms(T, p).PuckControlGated * (g.Condition[p] / 100.0);
-    }
-    return total;
+    return UnitTotal(T, StrengthStart(T, 1 - T), PuckControlStep(*this, T));
+}
+
+std::pair<long long, long long> GameEngine::DefenseAndAttack(int D, int A) {
+    double defence = StrengthStart(D, 1 - D), attack = StrengthStart(PuckSide, DefendingSide);
+    UnitTotals(D, defence, DefenseStep(*this, D), A, attack, AttackStep(*this, A));
+    return {static_cast<long long>(Floor(defence)), static_cast<long long>(Floor(attack))};
+}
+
+std::pair<long long, long long> GameEngine::TakeawayAndCarry(int D, int A) {
+    double takeaway = StrengthStart(D, 1 - D), carry = StrengthStart(A, 1 - A);
+    UnitTotals(D, takeaway, TakeawayStep(*this, D), A, carry, CarryStep(*this, A));
+    return {static_cast<long long>(Floor(takeaway)) - 10LL * GameTeam[1 - D].LineFightLevel,
+            static_cast<long long>(Floor(carry)) - 10LL * GameTeam[1 - A].LineFightLevel};
+}
+
+std::pair<long long, double> GameEngine::TakeawayAndPuckControl(int D, int A) {
+    double takeaway = StrengthStart(D, 1 - D), control = StrengthStart(A, 1 - A);
+    UnitTotals(D, takeaway, TakeawayStep(*this, D), A, control, PuckControlStep(*this, A));
+    return {static_cast<long long>(Floor(takeaway)) - 10LL * GameTeam[1 - D].LineFightLevel,
+            control};
 }
 
 long long GameEngine::DefencemenStrength(int T) {

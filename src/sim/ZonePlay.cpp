@@ -24,14 +24,15 @@ void GameEngine::Faceoff() {
 
 int GameEngine::ShotDecision() {
     const int A = PuckSide, D = DefendingSide;
+    const auto [defenseStrength, attackStrength] = DefenseAndAttack(D, A);
     const double threshold =
-        3400 + Floor(14.0 * static_cast<double>(DefenseStrength(D))) + (D == 1 ? 100 : 0);
+        3400 + Floor(14.0 * static_cast<double>(defenseStrength)) + (D == 1 ? 100 : 0);
     double regulator = 0;
     if (Period <= 3) {
         const double expected = ((Period - 1) * 1200 + Clock) / 3600.0 * (League().ShotsLevel + 24);
         regulator = 60 * (expected - GameTeam[A].TeamShots);
     }
-    const double weight = 2.0 * static_cast<double>(AttackStrength(A)) + 1300 +
+    const double weight = 2.0 * static_cast<double>(attackStrength) + 1300 +
                           50 * League().ShotsLevel - 400 * ManpowerDiff(A, D) + regulator;
     const int r = Rand(threshold + weight);
     return r > threshold ? 1 : 0;
@@ -39,19 +40,19 @@ int GameEngine::ShotDecision() {
 
 void GameEngine::ZoneBattle() {
     const int A = PuckSide, D = DefendingSide;
-    const double defence =
-        3.5 * static_cast<double>(TakeawayStrength(D)) + 700 - 1400 * ManpowerDiff(D, A);
-    const double attack = 3 * PuckControlStrength(A) + 700 - 1400 * ManpowerDiff(A, D);
+    const auto [takeaway, control] = TakeawayAndPuckControl(D, A);
+    const double defence = 3.5 * static_cast<double>(takeaway) + 700 - 1400 * ManpowerDiff(D, A);
+    const double attack = 3 * control + 700 - 1400 * ManpowerDiff(A, D);
     const int r = Rand(defence + attack);
     if (r <= defence) SwitchPossession();
 }
 
 void GameEngine::AdvancePuck() {
     const int A = PuckSide, D = DefendingSide;
-    const double defence = 3.0 * static_cast<double>(TakeawayStrength(D)) + 1600 -
-                           1600 * ManpowerDiff(D, A) + (D == 1 ? 100 : 0);
-    const double attack =
-        2.0 * static_cast<double>(CarryStrength(A)) + 1400 - 1600 * ManpowerDiff(A, D);
+    const auto [takeaway, carry] = TakeawayAndCarry(D, A);
+    const double defence =
+        3.0 * static_cast<double>(takeaway) + 1600 - 1600 * ManpowerDiff(D, A) + (D == 1 ? 100 : 0);
+    const double attack = 2.0 * static_cast<double>(carry) + 1400 - 1600 * ManpowerDiff(A, D);
     const double rushLimit = Floor(0.97 * attack);
     const int r = Rand(defence + attack);
 
