@@ -141,10 +141,11 @@ void GameEngine::ClockTick() {
         RecoverOnBench(side, skating);
         // A tired unit changes, except in its own defensive zone.
         if (InDefZone(side) == 1) continue;
-        const int average = !allSkating  ? AvgLineCondition(side)
-                            : count == 0 ? 100
-                                         : static_cast<int>(Floor(sum / count));
-        if (average < 90) ChangeLine(side, other);
+        // Floor(sum / count) < 90 is sum < 90 x count for up to 5 players: the rounded quotient
+        // is below 90 exactly when the true one is below 90 less half a unit in the last place,
+        // and no double lies between that bound times count and 90 x count. No player: not tired.
+        const bool tired = allSkating ? sum < 90.0 * count : AvgLineCondition(side) < 90;
+        if (tired) ChangeLine(side, other);
     }
 }
 

@@ -228,7 +228,7 @@ private:
         return kN[halvings];
     }
     double UnitEfforts(int T, float (&draws)[5]);
-    double StrengthStart(int X, int Y) const;
+    double StrengthStart(int X, int Y);
     template <class Step>
     double UnitTotal(int T, double total, Step step);
     template <class StepA, class StepB>
@@ -265,6 +265,9 @@ private:
     std::array<std::uint64_t, 2> timed_{};
     std::array<std::uint64_t, 2> recovering_{};
     PlaceTerms scratch_{};
+    // StrengthBase / 5.0, and the StrengthBase it was taken of.
+    int fifthOf_ = 0;
+    double fifth_ = 0;
 };
 
 // A weighted draw over the five on-ice slots of side T: Rand(total), then the first slot at which

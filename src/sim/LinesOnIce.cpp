@@ -53,7 +53,9 @@ void GameEngine::PutLineOnIce(int T, int unit) {
 
     const int d = ManpowerDiff(T, O);
     const bool bigLead = g.Score - GameTeam[O].Score >= 3;
-    int aggression = 0, discipline = 0, fightLevel = 0, count = 0;
+    // Aggression and discipline are whole numbers, kept in doubles between the roundings.
+    double aggression = 0, discipline = 0;
+    int fightLevel = 0, count = 0;
     for (int s = 0; s < 5; ++s) {
         std::uint8_t p = g.Lines[unit][s];
         if (p != kNobody && (g.Condition[p] < 90 || g.PlayerState[p] != kBench))
@@ -69,9 +71,9 @@ void GameEngine::PutLineOnIce(int T, int unit) {
         g.PlayerState[p] = kOnIce;
 
         const auto& r = g.Rating[p];
-        aggression = static_cast<int>(
-            RoundEven(aggression + (r[kIntensity] + (12.4 - r[kDiscipline]) + r[kStrength])));
-        discipline = static_cast<int>(RoundEven(discipline + r[kDiscipline]));
+        aggression =
+            RoundEven(aggression + (r[kIntensity] + (12.4 - r[kDiscipline]) + r[kStrength]));
+        discipline = RoundEven(discipline + r[kDiscipline]);
         fightLevel += g.FightLevel[p];
 
         if (d < 0)
@@ -83,10 +85,8 @@ void GameEngine::PutLineOnIce(int T, int unit) {
         if (unit == 2) g.DefensiveRole[p] = true;
     }
     // A unit with nobody on it has line values 0.
-    g.LineAggression =
-        count ? static_cast<int>(RoundEven(static_cast<double>(aggression) / count)) : 0;
-    g.LineDiscipline =
-        count ? static_cast<int>(RoundEven(static_cast<double>(discipline) / count)) : 0;
+    g.LineAggression = count ? static_cast<int>(RoundEven(aggression / count)) : 0;
+    g.LineDiscipline = count ? static_cast<int>(RoundEven(discipline / count)) : 0;
     g.LineFightLevel = fightLevel;
 }
 

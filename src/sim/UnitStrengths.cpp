@@ -1,6 +1,8 @@
 // Unit strengths: the number that stands for each side's unit in every contest of play, and the
 // effort roll that decides draw by draw whether a player's skill counts.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "sim/EngineText.h"
 #include "sim/GameEngine.h"
@@ -9,13 +11,21 @@ namespace tvk::sim {
 
 namespace {
 
+// The term when the effort roll counts, else +0, chosen without a branch: the roll is a coin toss
+// the processor cannot foresee. Adding +0 leaves every total as it is but -0, and a unit's total
+// starts above 0 and only ever grows or shrinks by a factor.
+double EffortTerm(bool effort, double term) {
+    const std::uint64_t keep = 0 - static_cast<std::uint64_t>(effort);
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(term) & keep);
+}
+
 // What each player of a unit adds to its strength, in slot order; `effort` is his effort roll.
 
 auto DefenseStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
     return [&e, &g, T](double total, std::uint8_t p, bool effort) {
         const PlaceTerms& t = e.Terms(T, p);
-        if (effort) total += t.DefenseGated * (g.Condition[p] / 100.0);
+        total += EffortTerm(effort, t.DefenseGated * (g.Condition[p] / 100.0));
         if (g.DefensiveRole[p]) total += t.DefenseRole;
         if (e.Position(T, p) == kDefenceman) total += t.Defence18;
         if (g.OutOfPosition[p]) total *= 0.95;
@@ -28,7 +38,7 @@ auto AttackStep(GameEngine& e, int T) {
     return [&e, &g, T](double total, std::uint8_t p, bool effort) {
         const double cf = g.Condition[p] / 100.0;
         const PlaceTerms& t = e.Terms(T, p);
-        if (effort) total += t.AttackGated * cf;
+        total += EffortTerm(effort, t.AttackGated * cf);
         if (!g.DefensiveRole[p]) total += t.AttackRole * cf;
         if (g.OutOfPosition[p]) total *= 0.95;
         return total;
@@ -39,7 +49,7 @@ auto CarryStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
     return [&e, &g, T](double total, std::uint8_t p, bool effort) {
         const PlaceTerms& t = e.Terms(T, p);
-        if (effort) total += t.CarryGated * (g.Condition[p] / 100.0);
+        total += EffortTerm(effort, t.CarryGated * (g.Condition[p] / 100.0));
         if (e.Position(T, p) != kDefenceman) total += t.CarryRole;
         if (g.OutOfPosition[p]) total *= 0.95;
         return total;
@@ -50,7 +60,7 @@ auto TakeawayStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
     return [&e, &g, T](double total, std::uint8_t p, bool effort) {
         const PlaceTerms& t = e.Terms(T, p);
-        if (effort) total += t.TakeawayGated * (g.Condition[p] / 100.0);
+        total += EffortTerm(effort, t.TakeawayGated * (g.Condition[p] / 100.0));
         if (g.DefensiveRole[p]) total += t.TakeawayRole;
         if (e.Position(T, p) == kDefenceman) total += t.Defence18;
         if (g.OutOfPosition[p]) total *= 0.95;
@@ -63,7 +73,7 @@ auto LoosePuckStep(GameEngine& e, int T) {
     return [&e, &g, T](double total, std::uint8_t p, bool effort) {
         const float cf = g.Condition[p] / 100.0f;
         const PlaceTerms& t = e.Terms(T, p);
-        if (effort) total += t.LooseGated * cf;
+        total += EffortTerm(effort, t.LooseGated * cf);
         if (g.OutOfPosition[p]) total *= 0.95;
         return total;
     };
@@ -72,7 +82,7 @@ auto LoosePuckStep(GameEngine& e, int T) {
 auto PuckControlStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
     return [&e, &g, T](double total, std::uint8_t p, bool effort) {
-        if (effort) total += e.Terms(T, p).PuckControlGated * (g.Condition[p] / 100.0);
+        total += EffortTerm(effort, e.Terms(T, p).PuckControlGated * (g.Condition[p] / 100.0));
         return total;
     };
 }
@@ -94,8 +104,13 @@ inline double GameEngine::UnitEfforts(int T, float (&draws)[5]) {
 }
 
 // StrengthBase, less a fifth of it for each man the unit is short (more for each man up).
-double GameEngine::StrengthStart(int X, int Y) const {
-    return StrengthBase - StrengthBase / 5.0 * ManpowerDiff(X, Y);
+double GameEngine::StrengthStart(int X, int Y) {
+    // StrengthBase / 5.0 is kept: a division is slow to come, and every unit strength waits for it.
+    if (StrengthBase != fifthOf_) {
+        fifthOf_ = StrengthBase;
+        fifth_ = StrengthBase / 5.0;
+    }
+    return StrengthBase - fifth_ * ManpowerDiff(X, Y);
 }
 
 template <class Step>
