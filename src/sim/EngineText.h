@@ -37,4 +37,11 @@ inline double Floor(double value) {
     return truncated > value ? truncated - 1 : truncated;
 }
 
+// static_cast<long long>(Floor(value)) for a value that fits; for the usual value >= 0 the
+// truncation alone, which is the same and quicker.
+inline long long WholeDown(double value) {
+    if (value >= 0) return static_cast<long long>(value);
+    return static_cast<long long>(Floor(value));
+}
+
 }  // namespace tvk::sim

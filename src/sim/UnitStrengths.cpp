@@ -146,23 +146,21 @@ void GameEngine::UnitTotals(int TA, double& totalA, StepA stepA, int TB, double&
 }
 
 long long GameEngine::DefenseStrength(int T) {
-    return static_cast<long long>(
-        Floor(UnitTotal(T, StrengthStart(T, 1 - T), DefenseStep(*this, T))));
+    return WholeDown(UnitTotal(T, StrengthStart(T, 1 - T), DefenseStep(*this, T)));
 }
 
 long long GameEngine::AttackStrength(int T) {
-    return static_cast<long long>(
-        Floor(UnitTotal(T, StrengthStart(PuckSide, DefendingSide), AttackStep(*this, T))));
+    return WholeDown(UnitTotal(T, StrengthStart(PuckSide, DefendingSide), AttackStep(*this, T)));
 }
 
 long long GameEngine::CarryStrength(int T) {
     const double total = UnitTotal(T, StrengthStart(T, 1 - T), CarryStep(*this, T));
-    return static_cast<long long>(Floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
+    return WholeDown(total) - 10LL * GameTeam[1 - T].LineFightLevel;
 }
 
 long long GameEngine::TakeawayStrength(int T) {
     const double total = UnitTotal(T, StrengthStart(T, 1 - T), TakeawayStep(*this, T));
-    return static_cast<long long>(Floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
+    return WholeDown(total) - 10LL * GameTeam[1 - T].LineFightLevel;
 }
 
 double GameEngine::LoosePuckStrength(int T) {
@@ -177,21 +175,20 @@ double GameEngine::PuckControlStrength(int T) {
 std::pair<long long, long long> GameEngine::DefenseAndAttack(int D, int A) {
     double defence = StrengthStart(D, 1 - D), attack = StrengthStart(PuckSide, DefendingSide);
     UnitTotals(D, defence, DefenseStep(*this, D), A, attack, AttackStep(*this, A));
-    return {static_cast<long long>(Floor(defence)), static_cast<long long>(Floor(attack))};
+    return {WholeDown(defence), WholeDown(attack)};
 }
 
 std::pair<long long, long long> GameEngine::TakeawayAndCarry(int D, int A) {
     double takeaway = StrengthStart(D, 1 - D), carry = StrengthStart(A, 1 - A);
     UnitTotals(D, takeaway, TakeawayStep(*this, D), A, carry, CarryStep(*this, A));
-    return {static_cast<long long>(Floor(takeaway)) - 10LL * GameTeam[1 - D].LineFightLevel,
-            static_cast<long long>(Floor(carry)) - 10LL * GameTeam[1 - A].LineFightLevel};
+    return {WholeDown(takeaway) - 10LL * GameTeam[1 - D].LineFightLevel,
+            WholeDown(carry) - 10LL * GameTeam[1 - A].LineFightLevel};
 }
 
 std::pair<long long, double> GameEngine::TakeawayAndPuckControl(int D, int A) {
     double takeaway = StrengthStart(D, 1 - D), control = StrengthStart(A, 1 - A);
     UnitTotals(D, takeaway, TakeawayStep(*this, D), A, control, PuckControlStep(*this, A));
-    return {static_cast<long long>(Floor(takeaway)) - 10LL * GameTeam[1 - D].LineFightLevel,
-            control};
+    return {WholeDown(takeaway) - 10LL * GameTeam[1 - D].LineFightLevel, control};
 }
 
 long long GameEngine::DefencemenStrength(int T) {
@@ -202,7 +199,7 @@ long long GameEngine::DefencemenStrength(int T) {
         if (p == kNobody || Position(T, p) != kDefenceman) continue;
         total += Terms(T, p).DefencemanTerm;
     }
-    return static_cast<long long>(Floor(total / 2));
+    return WholeDown(total / 2);
 }
 
 }  // namespace tvk::sim

@@ -24,6 +24,9 @@ void ExpectSameBits(double expected, double actual, double input, const char* wh
 void Check(double x) {
     ExpectSameBits(std::nearbyint(x), RoundEven(x), x, "RoundEven");
     ExpectSameBits(std::floor(x), Floor(x), x, "Floor");
+    if (std::fabs(x) < 0x1p62) {
+        EXPECT_EQ(static_cast<long long>(std::floor(x)), WholeDown(x)) << std::hexfloat << x;
+    }
 }
 
 TEST(EngineRounding, MatchesTheMathsLibrary) {
