@@ -228,6 +228,12 @@ private:
         return kN[halvings];
     }
     double UnitEfforts(int T, float (&draws)[5]);
+    // The number of players in the unit's five slots.
+    int UnitSize(int T) const {
+        int count = 0;
+        for (int s = 0; s < 5; ++s) count += GameTeam[T].OnIce[s] != kNobody ? 1 : 0;
+        return count;
+    }
     double StrengthStart(int X, int Y);
     template <class Step>
     double UnitTotal(int T, double total, Step step);

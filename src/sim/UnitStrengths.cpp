@@ -96,10 +96,7 @@ bool GameEngine::EffortRoll(int T, int /*place*/) {
 // One effort draw per player on the unit, in slot order, drawn as one run; returns the unit's
 // N of the effort roll.
 inline double GameEngine::UnitEfforts(int T, float (&draws)[5]) {
-    const auto& onIce = GameTeam[T].OnIce;
-    int count = 0;
-    for (int s = 0; s < 5; ++s) count += onIce[s] != kNobody ? 1 : 0;
-    rng_.Next(draws, count);
+    rng_.Next(draws, UnitSize(T));
     return EffortSides(T);
 }
 
