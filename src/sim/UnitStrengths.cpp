@@ -93,11 +93,11 @@ bool GameEngine::EffortRoll(int T, int /*place*/) {
     return EffortDraw(EffortSides(T));
 }
 
-// One effort draw per player on the unit, in slot order, drawn as one run; returns the unit's
-// N of the effort roll.
-inline double GameEngine::UnitEfforts(int T, float (&draws)[5]) {
+// One effort draw per player on the unit, in slot order, drawn as one run; returns the smallest
+// draw that counts.
+inline float GameEngine::UnitEfforts(int T, float (&draws)[5]) {
     rng_.Next(draws, UnitSize(T));
-    return EffortSides(T);
+    return EffortFrom(T);
 }
 
 // StrengthBase, less a fifth of it for each man the unit is short (more for each man up).
@@ -113,13 +113,12 @@ double GameEngine::StrengthStart(int X, int Y) {
 template <class Step>
 double GameEngine::UnitTotal(int T, double total, Step step) {
     float draws[5];
-    const double n = UnitEfforts(T, draws);
+    const float from = UnitEfforts(T, draws);
     int d = 0;
     for (int s = 0; s < 5; ++s) {
         const std::uint8_t p = GameTeam[T].OnIce[s];
         if (p == kNobody) continue;
-        // Rand(n) != 1, as EffortDraw decides it.
-        total = step(total, p, n * static_cast<double>(draws[d++]) >= 1.0);
+        total = step(total, p, draws[d++] >= from);
     }
     return total;
 }
@@ -131,14 +130,14 @@ template <class StepA, class StepB>
 void GameEngine::UnitTotals(int TA, double& totalA, StepA stepA, int TB, double& totalB,
                             StepB stepB) {
     float drawsA[5], drawsB[5];
-    const double nA = UnitEfforts(TA, drawsA);
-    const double nB = UnitEfforts(TB, drawsB);
+    const float fromA = UnitEfforts(TA, drawsA);
+    const float fromB = UnitEfforts(TB, drawsB);
     int dA = 0, dB = 0;
     for (int s = 0; s < 5; ++s) {
         const std::uint8_t a = GameTeam[TA].OnIce[s];
-        if (a != kNobody) totalA = stepA(totalA, a, nA * static_cast<double>(drawsA[dA++]) >= 1.0);
+        if (a != kNobody) totalA = stepA(totalA, a, drawsA[dA++] >= fromA);
         const std::uint8_t b = GameTeam[TB].OnIce[s];
-        if (b != kNobody) totalB = stepB(totalB, b, nB * static_cast<double>(drawsB[dB++]) >= 1.0);
+        if (b != kNobody) totalB = stepB(totalB, b, drawsB[dB++] >= fromB);
     }
 }
 
