@@ -51,7 +51,8 @@ inline long long WholeDown(double value) {
 constexpr float SmallestDrawAbove1Over(int n) {
     auto counts = [n](float r) { return static_cast<double>(r) * n >= 1.0; };
     auto step = [](float r, int by) {
-        return std::bit_cast<float>(static_cast<std::uint32_t>(std::bit_cast<std::uint32_t>(r) + by));
+        return std::bit_cast<float>(
+            static_cast<std::uint32_t>(std::bit_cast<std::uint32_t>(r) + by));
     };
     float r = static_cast<float>(1.0 / n);
     while (!counts(r)) r = step(r, 1);

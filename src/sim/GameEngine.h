@@ -243,6 +243,14 @@ private:
         for (int s = 0; s < 5; ++s) count += GameTeam[T].OnIce[s] != kNobody ? 1 : 0;
         return count;
     }
+    // Makes the terms of the unit's players ready in terms_, so that the loops over the unit read
+    // them without a test or a call.
+    void PrepareUnitTerms(int T) {
+        for (int s = 0; s < 5; ++s) {
+            const std::uint8_t p = GameTeam[T].OnIce[s];
+            if (p != kNobody && !termsValid_[T][p]) ComputeTerms(T, p);
+        }
+    }
     double StrengthStart(int X, int Y);
     template <class Step>
     double UnitTotal(int T, double total, Step step);
@@ -279,7 +287,6 @@ private:
     // below its cap; the per-tick loops visit only these.
     std::array<std::uint64_t, 2> timed_{};
     std::array<std::uint64_t, 2> recovering_{};
-    PlaceTerms scratch_{};
     // StrengthBase / 5.0, and the StrengthBase it was taken of.
     int fifthOf_ = 0;
     double fifth_ = 0;

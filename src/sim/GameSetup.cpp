@@ -169,14 +169,15 @@ void GameEngine::FixPlaceFigures(int side) {
 }
 
 const PlaceTerms& GameEngine::ComputeTerms(int side, int place) {
+    PlaceTerms& terms = terms_[side][place];
     if (!cachePowers_) {
-        scratch_ = ComputePlaceTerms(GameTeam[side].Rating[place]);
-        return scratch_;
+        terms = ComputePlaceTerms(GameTeam[side].Rating[place]);  // and made again at the next use
+        return terms;
     }
     if (!session_.Powers) session_.Powers = std::make_unique<PlaceTermsCache>();
-    terms_[side][place] = session_.Powers->Find(GameTeam[side].Rating[place]);
+    terms = session_.Powers->Find(GameTeam[side].Rating[place]);
     termsValid_[side][place] = true;
-    return terms_[side][place];
+    return terms;
 }
 
 }  // namespace tvk::sim

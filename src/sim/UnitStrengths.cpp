@@ -23,8 +23,7 @@ double EffortTerm(bool effort, double term) {
 
 auto DefenseStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
-    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
-        const PlaceTerms& t = e.Terms(T, p);
+    return [&e, &g, T](double total, std::uint8_t p, const PlaceTerms& t, bool effort) {
         total += EffortTerm(effort, t.DefenseGated * (g.Condition[p] / 100.0));
         if (g.DefensiveRole[p]) total += t.DefenseRole;
         if (e.Position(T, p) == kDefenceman) total += t.Defence18;
@@ -35,9 +34,8 @@ auto DefenseStep(GameEngine& e, int T) {
 
 auto AttackStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
-    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
+    return [&g](double total, std::uint8_t p, const PlaceTerms& t, bool effort) {
         const double cf = g.Condition[p] / 100.0;
-        const PlaceTerms& t = e.Terms(T, p);
         total += EffortTerm(effort, t.AttackGated * cf);
         if (!g.DefensiveRole[p]) total += t.AttackRole * cf;
         if (g.OutOfPosition[p]) total *= 0.95;
@@ -47,8 +45,7 @@ auto AttackStep(GameEngine& e, int T) {
 
 auto CarryStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
-    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
-        const PlaceTerms& t = e.Terms(T, p);
+    return [&e, &g, T](double total, std::uint8_t p, const PlaceTerms& t, bool effort) {
         total += EffortTerm(effort, t.CarryGated * (g.Condition[p] / 100.0));
         if (e.Position(T, p) != kDefenceman) total += t.CarryRole;
         if (g.OutOfPosition[p]) total *= 0.95;
@@ -58,8 +55,7 @@ auto CarryStep(GameEngine& e, int T) {
 
 auto TakeawayStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
-    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
-        const PlaceTerms& t = e.Terms(T, p);
+    return [&e, &g, T](double total, std::uint8_t p, const PlaceTerms& t, bool effort) {
         total += EffortTerm(effort, t.TakeawayGated * (g.Condition[p] / 100.0));
         if (g.DefensiveRole[p]) total += t.TakeawayRole;
         if (e.Position(T, p) == kDefenceman) total += t.Defence18;
@@ -70,9 +66,8 @@ auto TakeawayStep(GameEngine& e, int T) {
 
 auto LoosePuckStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
-    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
+    return [&g](double total, std::uint8_t p, const PlaceTerms& t, bool effort) {
         const float cf = g.Condition[p] / 100.0f;
-        const PlaceTerms& t = e.Terms(T, p);
         total += EffortTerm(effort, t.LooseGated * cf);
         if (g.OutOfPosition[p]) total *= 0.95;
         return total;
@@ -81,8 +76,8 @@ auto LoosePuckStep(GameEngine& e, int T) {
 
 auto PuckControlStep(GameEngine& e, int T) {
     const GameTeamRec& g = e.GameTeam[T];
-    return [&e, &g, T](double total, std::uint8_t p, bool effort) {
-        total += EffortTerm(effort, e.Terms(T, p).PuckControlGated * (g.Condition[p] / 100.0));
+    return [&g](double total, std::uint8_t p, const PlaceTerms& t, bool effort) {
+        total += EffortTerm(effort, t.PuckControlGated * (g.Condition[p] / 100.0));
         return total;
     };
 }
@@ -114,11 +109,12 @@ template <class Step>
 double GameEngine::UnitTotal(int T, double total, Step step) {
     float draws[5];
     const float from = UnitEfforts(T, draws);
+    PrepareUnitTerms(T);
     int d = 0;
     for (int s = 0; s < 5; ++s) {
         const std::uint8_t p = GameTeam[T].OnIce[s];
         if (p == kNobody) continue;
-        total = step(total, p, draws[d++] >= from);
+        total = step(total, p, terms_[T][p], draws[d++] >= from);
     }
     return total;
 }
@@ -132,12 +128,14 @@ void GameEngine::UnitTotals(int TA, double& totalA, StepA stepA, int TB, double&
     float drawsA[5], drawsB[5];
     const float fromA = UnitEfforts(TA, drawsA);
     const float fromB = UnitEfforts(TB, drawsB);
+    PrepareUnitTerms(TA);
+    PrepareUnitTerms(TB);
     int dA = 0, dB = 0;
     for (int s = 0; s < 5; ++s) {
         const std::uint8_t a = GameTeam[TA].OnIce[s];
-        if (a != kNobody) totalA = stepA(totalA, a, drawsA[dA++] >= fromA);
+        if (a != kNobody) totalA = stepA(totalA, a, terms_[TA][a], drawsA[dA++] >= fromA);
         const std::uint8_t b = GameTeam[TB].OnIce[s];
-        if (b != kNobody) totalB = stepB(totalB, b, drawsB[dB++] >= fromB);
+        if (b != kNobody) totalB = stepB(totalB, b, terms_[TB][b], drawsB[dB++] >= fromB);
     }
 }
 
