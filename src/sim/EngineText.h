@@ -1,7 +1,9 @@
 // Text and rounding helpers of the engine's lines.
 #pragma once
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,26 @@ inline double Floor(double value) {
     const double truncated = static_cast<double>(static_cast<long long>(value));
     if (truncated == value) return value;  // keeps -0
     return truncated > value ? truncated - 1 : truncated;
+}
+
+// static_cast<long long>(Floor(value)) for a value that fits; for the usual value >= 0 the
+// truncation alone, which is the same and quicker.
+inline long long WholeDown(double value) {
+    if (value >= 0) return static_cast<long long>(value);
+    return static_cast<long long>(Floor(value));
+}
+
+// The smallest draw r with n x r >= 1 in double precision, that is the smallest draw for which
+// Rand(n) != 1, for a whole n from 1 to 2^29 (n x r is then exact: a draw has 24 significant bits).
+constexpr float SmallestDrawAbove1Over(int n) {
+    auto counts = [n](float r) { return static_cast<double>(r) * n >= 1.0; };
+    auto step = [](float r, int by) {
+        return std::bit_cast<float>(static_cast<std::uint32_t>(std::bit_cast<std::uint32_t>(r) + by));
+    };
+    float r = static_cast<float>(1.0 / n);
+    while (!counts(r)) r = step(r, 1);
+    while (r > 0 && counts(step(r, -1))) r = step(r, -1);
+    return r;
 }
 
 }  // namespace tvk::sim

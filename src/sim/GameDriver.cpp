@@ -157,22 +157,22 @@ void GameEngine::RecoverOnBench(int side, std::uint64_t skating) {
     GameTeamRec& g = GameTeam[side];
     const auto& cap = conditionCap_[side];
     const auto& recovery = benchRecovery_[side];
-    std::uint64_t recovering = recovering_[side];
-    for (std::uint64_t bits = recovering & ~skating; bits != 0; bits &= bits - 1) {
+    std::uint64_t rested = 0;
+    for (std::uint64_t bits = recovering_[side] & ~skating; bits != 0; bits &= bits - 1) {
         const int p = std::countr_zero(bits);
         if (g.PlayerState[p] != kBench) continue;
-        const float condition = g.Condition[p];
-        if (!(condition < cap[p])) {
-            recovering &= ~Bit(p);
+        const float condition = g.Condition[p], top = cap[p];
+        if (!(condition < top)) {
+            rested |= Bit(p);
             continue;
         }
         // Raised to the cap at most; whether this step reaches it is as good as a coin toss, so
         // it is taken without a branch.
         const float raised = static_cast<float>(condition + recovery[p]);
-        g.Condition[p] = std::min(raised, cap[p]);
-        recovering &= ~(Bit(p) & (0 - static_cast<std::uint64_t>(!(raised < cap[p]))));
+        g.Condition[p] = std::min(raised, top);
+        rested |= static_cast<std::uint64_t>(!(raised < top)) << p;
     }
-    recovering_[side] = recovering;
+    recovering_[side] &= ~rested;
 }
 
 void GameEngine::CountDownTimers(int side) {

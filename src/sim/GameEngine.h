@@ -217,17 +217,32 @@ private:
     void ScoreGoal(std::uint8_t shooter, std::uint8_t goalie, std::uint8_t first, int assistDraw);
     std::string GoalLine(std::uint8_t shooter, std::uint8_t first, std::uint8_t second,
                          int assistDraw, int md);
-    // N of the effort roll: 20, halved (half to even) for each condition that holds.
-    int EffortSides(int T) const {
+    // N of the effort roll is 20, halved (half to even) for each condition that holds.
+    int EffortHalvings(int T) const {
         const GameTeamRec& own = GameTeam[T];
         const GameTeamRec& other = GameTeam[1 - T];
-        const int halvings = (own.BoxCount != other.BoxCount ? 1 : 0) + (Overtime ? 1 : 0) +
-                             (other.Score == 0 && Period == 3 ? 1 : 0) +
-                             (own.TeamShots > 2 * other.TeamShots ? 1 : 0);
-        static constexpr int kN[] = {20, 10, 5, 2, 1};
-        return kN[halvings];
+        return (own.BoxCount != other.BoxCount ? 1 : 0) + (Overtime ? 1 : 0) +
+               (other.Score == 0 && Period == 3 ? 1 : 0) +
+               (own.TeamShots > 2 * other.TeamShots ? 1 : 0);
     }
-    double UnitEfforts(int T, float (&draws)[5]);
+    int EffortSides(int T) const {
+        static constexpr int kN[] = {20, 10, 5, 2, 1};
+        return kN[EffortHalvings(T)];
+    }
+    // The smallest draw for which the effort roll counts (Rand(N) != 1).
+    float EffortFrom(int T) const {
+        static constexpr float kFrom[] = {SmallestDrawAbove1Over(20), SmallestDrawAbove1Over(10),
+                                          SmallestDrawAbove1Over(5), SmallestDrawAbove1Over(2),
+                                          SmallestDrawAbove1Over(1)};
+        return kFrom[EffortHalvings(T)];
+    }
+    float UnitEfforts(int T, float (&draws)[5]);
+    // The number of players in the unit's five slots.
+    int UnitSize(int T) const {
+        int count = 0;
+        for (int s = 0; s < 5; ++s) count += GameTeam[T].OnIce[s] != kNobody ? 1 : 0;
+        return count;
+    }
     double StrengthStart(int X, int Y);
     template <class Step>
     double UnitTotal(int T, double total, Step step);

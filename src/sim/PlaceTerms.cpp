@@ -55,27 +55,31 @@ const PlaceTerms& PlaceTermsCache::Find(const std::array<float, kRatings>& ratin
     static constexpr RatingIndex kUsed[] = {kIntensity, kSpeed,       kStrength, kSkating,
                                             kPassing,   kPuckControl, kDefence,  kScoring};
     Key key;
-    std::uint64_t hash = 0;
-    for (std::size_t k = 0; k < key.size(); ++k) {
+    for (std::size_t k = 0; k < key.size(); ++k)
         key[k] = std::bit_cast<std::uint32_t>(rating[kUsed[k]]);
-        hash = (hash ^ key[k]) * 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = 0;
+    for (std::size_t k = 0; k < key.size(); k += 2)
+        hash = (hash ^ (key[k] | static_cast<std::uint64_t>(key[k + 1]) << 32)) *
+               0x9E3779B97F4A7C15ull;
+    if (keys_.empty()) {
+        keys_.resize(kCapacity);
+        used_.resize(kCapacity);
+        terms_.resize(kCapacity);
     }
-    if (table_.empty()) table_.resize(kCapacity);
     // Past three quarters full the table starts afresh, so probes stay short.
-    if (used_ >= kCapacity / 4 * 3) {
-        for (Entry& e : table_) e.Used = false;
-        used_ = 0;
+    if (count_ >= kCapacity / 4 * 3) {
+        used_.assign(kCapacity, false);
+        count_ = 0;
     }
     for (std::size_t i = (hash >> 32) & (kCapacity - 1);; i = (i + 1) & (kCapacity - 1)) {
-        Entry& e = table_[i];
-        if (!e.Used) {
-            e.Used = true;
-            e.Ratings = key;
-            e.Terms = ComputePlaceTerms(rating);
-            ++used_;
-            return e.Terms;
+        if (!used_[i]) {
+            used_[i] = true;
+            keys_[i] = key;
+            terms_[i] = ComputePlaceTerms(rating);
+            ++count_;
+            return terms_[i];
         }
-        if (e.Ratings == key) return e.Terms;
+        if (keys_[i] == key) return terms_[i];
     }
 }
 

@@ -50,16 +50,14 @@ public:
     const PlaceTerms& Find(const std::array<float, kRatings>& rating);
 
 private:
-    // The eight ratings the terms are made of, by their bits.
+    // The eight ratings the terms are made of, by their bits. Keys and terms are kept apart, so
+    // that a search reads only keys.
     using Key = std::array<std::uint32_t, 8>;
-    struct Entry {
-        bool Used = false;
-        Key Ratings{};
-        PlaceTerms Terms;
-    };
     static constexpr std::size_t kCapacity = 4096;  // a power of two
-    std::vector<Entry> table_;
-    std::size_t used_ = 0;
+    std::vector<Key> keys_;
+    std::vector<bool> used_;
+    std::vector<PlaceTerms> terms_;
+    std::size_t count_ = 0;
 };
 
 }  // namespace tvk::sim

@@ -235,7 +235,7 @@ std::uint8_t GameEngine::PickFirstAssist(std::uint8_t s) {
     return WeightedSlotPick(T, [&](std::uint8_t p) -> long long {
         if (p == s) return 0;
         const double w = Terms(T, p).FirstAssist;
-        return static_cast<long long>(Floor(Position(T, p) == kDefenceman ? w / 2 : w));
+        return WholeDown(Position(T, p) == kDefenceman ? w / 2 : w);
     });
 }
 
@@ -248,7 +248,7 @@ std::uint8_t GameEngine::PickSecondAssist(std::uint8_t s, std::uint8_t a) {
     return WeightedSlotPick(T, [&](std::uint8_t p) -> long long {
         if (p == s || p == a) return 0;
         const double w = Terms(T, p).SecondAssist;
-        return static_cast<long long>(Floor(Position(T, p) == kDefenceman ? w / 1.5 : w));
+        return WholeDown(Position(T, p) == kDefenceman ? w / 1.5 : w);
     });
 }
 

@@ -93,14 +93,11 @@ bool GameEngine::EffortRoll(int T, int /*place*/) {
     return EffortDraw(EffortSides(T));
 }
 
-// One effort draw per player on the unit, in slot order, drawn as one run; returns the unit's
-// N of the effort roll.
-inline double GameEngine::UnitEfforts(int T, float (&draws)[5]) {
-    const auto& onIce = GameTeam[T].OnIce;
-    int count = 0;
-    for (int s = 0; s < 5; ++s) count += onIce[s] != kNobody ? 1 : 0;
-    rng_.Next(draws, count);
-    return EffortSides(T);
+// One effort draw per player on the unit, in slot order, drawn as one run; returns the smallest
+// draw that counts.
+inline float GameEngine::UnitEfforts(int T, float (&draws)[5]) {
+    rng_.Next(draws, UnitSize(T));
+    return EffortFrom(T);
 }
 
 // StrengthBase, less a fifth of it for each man the unit is short (more for each man up).
@@ -116,13 +113,12 @@ double GameEngine::StrengthStart(int X, int Y) {
 template <class Step>
 double GameEngine::UnitTotal(int T, double total, Step step) {
     float draws[5];
-    const double n = UnitEfforts(T, draws);
+    const float from = UnitEfforts(T, draws);
     int d = 0;
     for (int s = 0; s < 5; ++s) {
         const std::uint8_t p = GameTeam[T].OnIce[s];
         if (p == kNobody) continue;
-        // Rand(n) != 1, as EffortDraw decides it.
-        total = step(total, p, n * static_cast<double>(draws[d++]) >= 1.0);
+        total = step(total, p, draws[d++] >= from);
     }
     return total;
 }
@@ -134,35 +130,33 @@ template <class StepA, class StepB>
 void GameEngine::UnitTotals(int TA, double& totalA, StepA stepA, int TB, double& totalB,
                             StepB stepB) {
     float drawsA[5], drawsB[5];
-    const double nA = UnitEfforts(TA, drawsA);
-    const double nB = UnitEfforts(TB, drawsB);
+    const float fromA = UnitEfforts(TA, drawsA);
+    const float fromB = UnitEfforts(TB, drawsB);
     int dA = 0, dB = 0;
     for (int s = 0; s < 5; ++s) {
         const std::uint8_t a = GameTeam[TA].OnIce[s];
-        if (a != kNobody) totalA = stepA(totalA, a, nA * static_cast<double>(drawsA[dA++]) >= 1.0);
+        if (a != kNobody) totalA = stepA(totalA, a, drawsA[dA++] >= fromA);
         const std::uint8_t b = GameTeam[TB].OnIce[s];
-        if (b != kNobody) totalB = stepB(totalB, b, nB * static_cast<double>(drawsB[dB++]) >= 1.0);
+        if (b != kNobody) totalB = stepB(totalB, b, drawsB[dB++] >= fromB);
     }
 }
 
 long long GameEngine::DefenseStrength(int T) {
-    return static_cast<long long>(
-        Floor(UnitTotal(T, StrengthStart(T, 1 - T), DefenseStep(*this, T))));
+    return WholeDown(UnitTotal(T, StrengthStart(T, 1 - T), DefenseStep(*this, T)));
 }
 
 long long GameEngine::AttackStrength(int T) {
-    return static_cast<long long>(
-        Floor(UnitTotal(T, StrengthStart(PuckSide, DefendingSide), AttackStep(*this, T))));
+    return WholeDown(UnitTotal(T, StrengthStart(PuckSide, DefendingSide), AttackStep(*this, T)));
 }
 
 long long GameEngine::CarryStrength(int T) {
     const double total = UnitTotal(T, StrengthStart(T, 1 - T), CarryStep(*this, T));
-    return static_cast<long long>(Floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
+    return WholeDown(total) - 10LL * GameTeam[1 - T].LineFightLevel;
 }
 
 long long GameEngine::TakeawayStrength(int T) {
     const double total = UnitTotal(T, StrengthStart(T, 1 - T), TakeawayStep(*this, T));
-    return static_cast<long long>(Floor(total)) - 10LL * GameTeam[1 - T].LineFightLevel;
+    return WholeDown(total) - 10LL * GameTeam[1 - T].LineFightLevel;
 }
 
 double GameEngine::LoosePuckStrength(int T) {
@@ -177,21 +171,20 @@ double GameEngine::PuckControlStrength(int T) {
 std::pair<long long, long long> GameEngine::DefenseAndAttack(int D, int A) {
     double defence = StrengthStart(D, 1 - D), attack = StrengthStart(PuckSide, DefendingSide);
     UnitTotals(D, defence, DefenseStep(*this, D), A, attack, AttackStep(*this, A));
-    return {static_cast<long long>(Floor(defence)), static_cast<long long>(Floor(attack))};
+    return {WholeDown(defence), WholeDown(attack)};
 }
 
 std::pair<long long, long long> GameEngine::TakeawayAndCarry(int D, int A) {
     double takeaway = StrengthStart(D, 1 - D), carry = StrengthStart(A, 1 - A);
     UnitTotals(D, takeaway, TakeawayStep(*this, D), A, carry, CarryStep(*this, A));
-    return {static_cast<long long>(Floor(takeaway)) - 10LL * GameTeam[1 - D].LineFightLevel,
-            static_cast<long long>(Floor(carry)) - 10LL * GameTeam[1 - A].LineFightLevel};
+    return {WholeDown(takeaway) - 10LL * GameTeam[1 - D].LineFightLevel,
+            WholeDown(carry) - 10LL * GameTeam[1 - A].LineFightLevel};
 }
 
 std::pair<long long, double> GameEngine::TakeawayAndPuckControl(int D, int A) {
     double takeaway = StrengthStart(D, 1 - D), control = StrengthStart(A, 1 - A);
     UnitTotals(D, takeaway, TakeawayStep(*this, D), A, control, PuckControlStep(*this, A));
-    return {static_cast<long long>(Floor(takeaway)) - 10LL * GameTeam[1 - D].LineFightLevel,
-            control};
+    return {WholeDown(takeaway) - 10LL * GameTeam[1 - D].LineFightLevel, control};
 }
 
 long long GameEngine::DefencemenStrength(int T) {
@@ -202,7 +195,7 @@ long long GameEngine::DefencemenStrength(int T) {
         if (p == kNobody || Position(T, p) != kDefenceman) continue;
         total += Terms(T, p).DefencemanTerm;
     }
-    return static_cast<long long>(Floor(total / 2));
+    return WholeDown(total / 2);
 }
 
 }  // namespace tvk::sim

@@ -107,11 +107,11 @@ int GameEngine::OffsideCheck(int T) {
 
 void GameEngine::AfterSave() {
     const int A = PuckSide, D = DefendingSide;
-    // The loose puck is weighed, and the draw made, but the defending side always gains it.
-    const double defence =
-        LoosePuckStrength(D) + 1600 - 1300 * ManpowerDiff(D, A) + (D == 1 ? 100 : 0);
-    const double attack = LoosePuckStrength(A) + 1600 - 1300 * ManpowerDiff(A, D);
-    Rand(defence + attack);
+    // The loose puck is weighed, and the draw made, but the defending side always gains it: of
+    // LoosePuckStrength(D), LoosePuckStrength(A) and the contest's Rand only their draws count,
+    // one effort roll per player of each unit and one more.
+    float draws[11];
+    rng_.Next(draws, UnitSize(D) + UnitSize(A) + 1);
 
     if (InDefZone(D) == 1) {
         const std::uint8_t goalie = GameTeam[D].GoalieOnIce;

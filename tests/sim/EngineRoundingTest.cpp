@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 
+#include "platform/Random.h"
 #include "sim/EngineText.h"
 
 namespace tvk::sim::test {
@@ -24,6 +25,9 @@ void ExpectSameBits(double expected, double actual, double input, const char* wh
 void Check(double x) {
     ExpectSameBits(std::nearbyint(x), RoundEven(x), x, "RoundEven");
     ExpectSameBits(std::floor(x), Floor(x), x, "Floor");
+    if (std::fabs(x) < 0x1p62) {
+        EXPECT_EQ(static_cast<long long>(std::floor(x)), WholeDown(x)) << std::hexfloat << x;
+    }
 }
 
 TEST(EngineRounding, MatchesTheMathsLibrary) {
@@ -64,6 +68,35 @@ TEST(EngineRounding, MatchesTheMathsLibrary) {
         Check(std::nextafter(std::nearbyint(x) + 0.5, inf));
         Check(std::nextafter(std::nearbyint(x), -inf));
         Check(std::bit_cast<double>(gen()));
+    }
+}
+
+TEST(EngineRounding, SmallestCountingDrawSplitsTheDraws) {
+    std::mt19937 gen(7);
+    std::uniform_int_distribution<std::uint32_t> draw(0, (1u << 24) - 1);
+    for (const int n : {1, 2, 5, 10, 20, 3, 7, 100}) {
+        const float from = SmallestDrawAbove1Over(n);
+        // Whether the draw r makes Rand(n) give more than 1, by the generator's own Rand.
+        auto counts = [n](float r) {
+            platform::Random random;
+            random.Script({r});
+            return random.Rand(n) != 1;
+        };
+        if (n == 1) {
+            EXPECT_EQ(from, 1.0f);  // Rand(1) is always 1: no draw counts
+        } else {
+            EXPECT_TRUE(counts(from)) << n;
+        }
+        float r = from;
+        for (int k = 0; k < 4; ++k) r = std::nextafter(r, 0.0f);
+        for (int k = 0; k < 8; ++k, r = std::nextafter(r, 1.0f)) {
+            if (r >= 1.0f) break;
+            EXPECT_EQ(r >= from, counts(r)) << n << " " << std::hexfloat << r;
+        }
+        for (int k = 0; k < 20000; ++k) {
+            const float x = static_cast<float>(draw(gen)) * 0x1.0p-24f;
+            EXPECT_EQ(x >= from, counts(x)) << n << " " << std::hexfloat << x;
+        }
     }
 }
 
