@@ -8,8 +8,6 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "SimTeams.h"
@@ -18,6 +16,7 @@
 #include "core/TeamTransfer.h"
 #include "platform/TextFile.h"
 #include "support/FixtureLeague.h"
+#include "support/TempDir.h"
 
 namespace tvk::sim::test {
 namespace {
@@ -153,11 +152,6 @@ TEST(GameFingerprint, EngineGamesPlayAsBefore) {
     EXPECT_EQ(f.Value(), 0x6C7B82E473C1F26Eull);
 }
 
-std::string FileText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 TEST(GameFingerprint, CountedGamesRecordAsBefore) {
     testing::FixtureLeague fixture(testing::SixteenTeams(11));
     core::LeagueState state = testing::MiniState(fixture.AppDir());
@@ -190,7 +184,7 @@ TEST(GameFingerprint, CountedGamesRecordAsBefore) {
             const GameResult result = PlayGame(services, visitor, home);
             AddGame(f, *session.LastGame, result);
             f.Text(session.LastGame->FarmBoxText);
-            const std::string boxScore = FileText(
+            const std::string boxScore = testing::ReadFileBytes(
                 state.AppDir / "TRANSFER" / (state.LeagueName + std::to_string(game) + ".html"));
             ASSERT_FALSE(boxScore.empty()) << "game " << game;
             f.Text(boxScore);
@@ -204,7 +198,7 @@ TEST(GameFingerprint, CountedGamesRecordAsBefore) {
         f.Record(state.Teams[t]);
         f.Record(state.FarmTeams[t]);
     }
-    f.Text(FileText(state.SwapTra));
+    f.Text(testing::ReadFileBytes(state.SwapTra));
     EXPECT_EQ(f.Value(), 0xAE4690E252F4F855ull);
 }
 
