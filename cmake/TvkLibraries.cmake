@@ -6,9 +6,10 @@
 set(TVK_SRC ${PROJECT_SOURCE_DIR}/src)
 set(TVK_LOGIC_LIBS "")
 
-# tvk_logic_library(name dep...): src/<name>/*.cpp -> tvk_<name>, Qt-free.
+# tvk_logic_library(name dep...): src/<name>/**/*.cpp but ui/ -> tvk_<name>, Qt-free.
 function(tvk_logic_library name)
-  file(GLOB sources CONFIGURE_DEPENDS ${TVK_SRC}/${name}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${TVK_SRC}/${name}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/${name}/ui/")
   set(deps "")
   foreach(dep IN LISTS ARGN)
     list(APPEND deps tvk_${dep})

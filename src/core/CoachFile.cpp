@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "core/RecordFile.h"
+#include "core/records/RecordFile.h"
 
 namespace tvk::core {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/CoachRec.h"
 #include "core/LeagueState.h"
+#include "core/records/CoachRec.h"
 
 namespace tvk::core {
 

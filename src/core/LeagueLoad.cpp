@@ -10,9 +10,9 @@
 #include "core/LeagueFiles.h"
 #include "core/MainLists.h"
 #include "core/Priority.h"
-#include "core/RecordFile.h"
 #include "core/Settings.h"
 #include "core/WorkingCopies.h"
+#include "core/records/RecordFile.h"
 
 namespace tvk::core {
 

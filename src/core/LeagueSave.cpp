@@ -7,8 +7,8 @@
 
 #include "core/FileTransaction.h"
 #include "core/LeagueFiles.h"
-#include "core/RecordFile.h"
 #include "core/WorkingCopies.h"
+#include "core/records/RecordFile.h"
 
 namespace tvk::core {
 

@@ -7,15 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "core/FarmRec.h"
-#include "core/LeagueRec.h"
 #include "core/MainView.h"
 #include "core/MenuState.h"
-#include "core/PlayerRec.h"
-#include "core/PlayoffRec.h"
-#include "core/ProspectRec.h"
 #include "core/SharedTables.h"
-#include "core/TeamRec.h"
+#include "core/records/FarmRec.h"
+#include "core/records/LeagueRec.h"
+#include "core/records/PlayerRec.h"
+#include "core/records/PlayoffRec.h"
+#include "core/records/ProspectRec.h"
+#include "core/records/TeamRec.h"
 
 namespace tvk::core {
 

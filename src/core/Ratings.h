@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "core/LeagueState.h"
-#include "core/PlayerRec.h"
+#include "core/records/PlayerRec.h"
 
 namespace tvk::core {
 

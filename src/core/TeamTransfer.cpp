@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "core/RecordFile.h"
+#include "core/records/RecordFile.h"
 
 namespace tvk::core {
 

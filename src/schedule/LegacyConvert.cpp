@@ -8,7 +8,7 @@
 
 #include "core/LeagueState.h"
 #include "core/NameText.h"
-#include "core/RecordFile.h"
+#include "core/records/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Ui.h"
 #include "schedule/ScheduleFile.h"

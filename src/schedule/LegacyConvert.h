@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "core/LegacyScheduleRec.h"
-#include "core/ScheduleGameRec.h"
+#include "core/records/LegacyScheduleRec.h"
+#include "core/records/ScheduleGameRec.h"
 
 namespace tvk::core {
 struct LeagueState;

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "core/LeagueState.h"
-#include "core/RecordFile.h"
+#include "core/records/RecordFile.h"
 
 namespace tvk::schedule {
 

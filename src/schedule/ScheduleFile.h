@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/ScheduleGameRec.h"
+#include "core/records/ScheduleGameRec.h"
 
 namespace tvk::core {
 struct LeagueState;

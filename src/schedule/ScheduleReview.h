@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ScheduleGameRec.h"
+#include "core/records/ScheduleGameRec.h"
 
 namespace tvk::schedule {
 

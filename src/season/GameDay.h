@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/LeagueState.h"
-#include "core/ScheduleGameRec.h"
+#include "core/records/ScheduleGameRec.h"
 
 namespace tvk::season {
 

@@ -2,8 +2,8 @@
 #include "season/GameDayRunner.h"
 
 #include "core/NameText.h"
-#include "core/RecordFile.h"
 #include "core/TeamTransfer.h"
+#include "core/records/RecordFile.h"
 #include "schedule/ScheduleFile.h"
 #include "season/GameTexts.h"
 #include "season/RestDay.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/ScheduleGameRec.h"
+#include "core/records/ScheduleGameRec.h"
 #include "season/GameDay.h"
 #include "season/GameWindowView.h"
 #include "season/SeasonHooks.h"

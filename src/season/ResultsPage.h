@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/LeagueState.h"
-#include "core/ScheduleGameRec.h"
+#include "core/records/ScheduleGameRec.h"
 #include "platform/Clock.h"
 
 namespace tvk::season {

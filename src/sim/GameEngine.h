@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/LeagueRec.h"
-#include "core/PlayerRec.h"
-#include "core/TeamRec.h"
+#include "core/records/LeagueRec.h"
+#include "core/records/PlayerRec.h"
+#include "core/records/TeamRec.h"
 #include "platform/Random.h"
 #include "sim/EngineText.h"
 #include "sim/GameState.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/FileHelpers.h"
-#include "core/InjuryTypeRec.h"
 #include "core/NameText.h"
-#include "core/RecordFile.h"
 #include "core/SharedTables.h"
+#include "core/records/InjuryTypeRec.h"
+#include "core/records/RecordFile.h"
 #include "platform/TextFile.h"
 
 namespace tvk::sim {

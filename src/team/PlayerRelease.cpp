@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "core/PlayerDBRec.h"
-#include "core/RecordFile.h"
+#include "core/records/PlayerDBRec.h"
+#include "core/records/RecordFile.h"
 #include "team/FieldText.h"
 
 namespace tvk::team {

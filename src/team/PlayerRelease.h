@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/PlayerRec.h"
+#include "core/records/PlayerRec.h"
 
 namespace tvk::team {
 

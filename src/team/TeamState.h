@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/TeamRec.h"
+#include "core/records/TeamRec.h"
 
 namespace tvk::team {
 

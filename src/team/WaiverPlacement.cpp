@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/NameText.h"
-#include "core/RecordFile.h"
-#include "core/WaiverRec.h"
+#include "core/records/RecordFile.h"
+#include "core/records/WaiverRec.h"
 #include "platform/TextFile.h"
 #include "team/FieldText.h"
 #include "team/TeamState.h"

@@ -5,10 +5,10 @@
 
 #include "core/CoachFile.h"
 #include "core/Priority.h"
-#include "core/RecordFile.h"
 #include "core/Renumber.h"
 #include "core/SeasonReset.h"
 #include "core/TeamTransfer.h"
+#include "core/records/RecordFile.h"
 #include "support/MiniLeague.h"
 #include "support/TempDir.h"
 

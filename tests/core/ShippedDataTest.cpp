@@ -10,8 +10,8 @@
 #include "ShippedData.h"
 #include "core/NameText.h"
 #include "core/Ratings.h"
-#include "core/RecordFile.h"
-#include "core/ScheduleGameRec.h"
+#include "core/records/RecordFile.h"
+#include "core/records/ScheduleGameRec.h"
 #include "support/LeagueChecks.h"
 #include "support/TempDir.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LeagueLoad.h"
-#include "core/RecordFile.h"
+#include "core/records/RecordFile.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ui/ScriptedUi.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/LeagueState.h"
-#include "core/RecordCodec.h"
 #include "core/WorkingCopies.h"
+#include "core/records/RecordCodec.h"
 #include "platform/ui/ScriptedUi.h"
 #include "schedule/LegacyConvert.h"
 #include "schedule/ScheduleFile.h"

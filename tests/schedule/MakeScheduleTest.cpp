@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AlignedLeague.h"
-#include "core/RecordCodec.h"
 #include "core/WorkingCopies.h"
+#include "core/records/RecordCodec.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ui/ScriptedUi.h"

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "core/LeagueLoad.h"
-#include "core/RecordFile.h"
 #include "core/TeamTransfer.h"
+#include "core/records/RecordFile.h"
 #include "platform/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "season/AutoFormat.h"

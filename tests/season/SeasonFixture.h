@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/LeagueLoad.h"
-#include "core/RecordFile.h"
-#include "core/ScheduleGameRec.h"
+#include "core/records/RecordFile.h"
+#include "core/records/ScheduleGameRec.h"
 #include "platform/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "schedule/ScheduleFile.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "SimTeams.h"
-#include "core/InjuryTypeRec.h"
-#include "core/RecordFile.h"
+#include "core/records/InjuryTypeRec.h"
+#include "core/records/RecordFile.h"
 #include "platform/TextFile.h"
 #include "sim/Injuries.h"
 #include "support/TempDir.h"

@@ -12,8 +12,8 @@
 
 #include "SimTeams.h"
 #include "core/LeagueLoad.h"
-#include "core/RecordCodec.h"
 #include "core/TeamTransfer.h"
+#include "core/records/RecordCodec.h"
 #include "platform/TextFile.h"
 #include "support/FixtureLeague.h"
 #include "support/TempDir.h"

@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "WriteRecords.h"
-#include "core/RecordFile.h"
 #include "core/StartUp.h"
 #include "core/WorkingCopies.h"
+#include "core/records/RecordFile.h"
 
 #ifndef TVK_DATA_DIR
 #error "TVK_DATA_DIR must name the shipped data folder"

@@ -10,7 +10,7 @@
 
 #include "CoachGen.h"
 #include "core/NameText.h"
-#include "core/RecordFile.h"
+#include "core/records/RecordFile.h"
 #include "support/TempDir.h"
 
 namespace tvk::testing {

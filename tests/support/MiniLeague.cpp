@@ -3,10 +3,10 @@
 
 #include <vector>
 
-#include "core/CoachRec.h"
-#include "core/PlayerRec.h"
-#include "core/RecordFile.h"
 #include "core/WorkingCopies.h"
+#include "core/records/CoachRec.h"
+#include "core/records/PlayerRec.h"
+#include "core/records/RecordFile.h"
 #include "support/TempDir.h"
 
 namespace tvk::testing {

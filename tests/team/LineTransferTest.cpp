@@ -3,8 +3,8 @@
 
 #include "RosterBuilder.h"
 #include "TeamFiles.h"
-#include "core/PlayerRec.h"
-#include "core/TeamRec.h"
+#include "core/records/PlayerRec.h"
+#include "core/records/TeamRec.h"
 #include "team/AutoLines.h"
 #include "team/LineTransfer.h"
 

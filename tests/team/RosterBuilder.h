@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/LeagueState.h"
-#include "core/PlayerRec.h"
+#include "core/records/PlayerRec.h"
 
 namespace tvk::testing {
 

@@ -4,7 +4,7 @@
 
 #include "RosterBuilder.h"
 #include "TeamFiles.h"
-#include "core/PlayerDBRec.h"
+#include "core/records/PlayerDBRec.h"
 #include "platform/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "team/RosterTransfer.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/LeagueState.h"
-#include "core/RecordFile.h"
 #include "core/WorkingCopies.h"
+#include "core/records/RecordFile.h"
 #include "platform/TextFile.h"
 #include "support/TempDir.h"
 

@@ -7,7 +7,7 @@
 
 #include "RosterBuilder.h"
 #include "TeamFiles.h"
-#include "core/WaiverRec.h"
+#include "core/records/WaiverRec.h"
 #include "platform/Clock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TempDir.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "UniqueNames.h"
-#include "core/CoachRec.h"
+#include "core/records/CoachRec.h"
 
 namespace tvk::datagen {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/InjuryTypeRec.h"
+#include "core/records/InjuryTypeRec.h"
 
 namespace tvk::datagen {
 

@@ -23,15 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "core/CoachRec.h"
-#include "core/FarmRec.h"
-#include "core/LeagueRec.h"
-#include "core/PickTableRec.h"
-#include "core/PlayerDBRec.h"
-#include "core/PlayerRec.h"
-#include "core/PriorityRec.h"
-#include "core/ProspectRec.h"
-#include "core/TeamRec.h"
+#include "core/records/CoachRec.h"
+#include "core/records/FarmRec.h"
+#include "core/records/LeagueRec.h"
+#include "core/records/PickTableRec.h"
+#include "core/records/PlayerDBRec.h"
+#include "core/records/PlayerRec.h"
+#include "core/records/PriorityRec.h"
+#include "core/records/ProspectRec.h"
+#include "core/records/TeamRec.h"
 
 namespace tvk::datagen {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "UniqueNames.h"
-#include "core/PlayerDBRec.h"
-#include "core/PlayerRec.h"
+#include "core/records/PlayerDBRec.h"
+#include "core/records/PlayerRec.h"
 #include "platform/Random.h"
 
 namespace tvk::datagen {

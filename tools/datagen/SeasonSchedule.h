@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LeagueGen.h"
-#include "core/ScheduleGameRec.h"
+#include "core/records/ScheduleGameRec.h"
 
 namespace tvk::datagen {
 

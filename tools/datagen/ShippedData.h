@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "LeagueGen.h"
-#include "core/CoachRec.h"
-#include "core/InjuryTypeRec.h"
-#include "core/PlayerDBRec.h"
-#include "core/ScheduleGameRec.h"
+#include "core/records/CoachRec.h"
+#include "core/records/InjuryTypeRec.h"
+#include "core/records/PlayerDBRec.h"
+#include "core/records/ScheduleGameRec.h"
 
 namespace tvk::datagen {
 

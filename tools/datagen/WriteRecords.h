@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/RecordFile.h"
+#include "core/records/RecordFile.h"
 
 namespace tvk::datagen {
 

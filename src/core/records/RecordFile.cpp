@@ -1,0 +1,65 @@
+// Fixed-length record files.
+#include "core/records/RecordFile.h"
+
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace tvk::core {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+std::uintmax_t SizeOf(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+}  // namespace
+
+std::size_t RecordFile::RecordCount() const {
+    return length_ ? SizeOf(path_) / length_ : 0;
+}
+
+bool RecordFile::EndsInsidePartialRecord() const {
+    return length_ && SizeOf(path_) % length_ != 0;
+}
+
+std::vector<std::uint8_t> RecordFile::ReadBytes(std::size_t first, std::size_t count) const {
+    std::vector<std::uint8_t> bytes(count * length_, 0);
+    if (first == 0 || bytes.empty()) return bytes;
+    FilePtr f(std::fopen(path_.c_str(), "rb"));
+    if (!f) return bytes;
+    long offset = static_cast<long>((first - 1) * length_);
+    if (std::fseek(f.get(), offset, SEEK_SET) != 0) return bytes;
+    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());
+    (void)got;  // the rest stays zero
+    return bytes;
+}
+
+bool RecordFile::WriteBytes(std::size_t first, std::span<const std::uint8_t> bytes) const {
+    if (first == 0) return false;
+    FilePtr f(std::fopen(path_.c_str(), "r+b"));
+    if (!f) f.reset(std::fopen(path_.c_str(), "w+b"));
+    if (!f) return false;
+    std::uintmax_t offset = (first - 1) * length_;
+    std::uintmax_t size = SizeOf(path_);
+    if (size < offset) {
+        // Records between the old end and this one are written as zero bytes.
+        if (std::fseek(f.get(), 0, SEEK_END) != 0) return false;
+        std::vector<std::uint8_t> zeros(offset - size, 0);
+        if (std::fwrite(zeros.data(), 1, zeros.size(), f.get()) != zeros.size()) return false;
+    }
+    if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0) return false;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return false;
+    return std::fflush(f.get()) == 0;
+}
+
+}  // namespace tvk::core
