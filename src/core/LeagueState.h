@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/LeagueCodes.h"
 #include "core/MainView.h"
 #include "core/MenuState.h"
 #include "core/SharedTables.h"
@@ -19,9 +20,7 @@
 
 namespace tvk::core {
 
-inline constexpr std::size_t kMaxTeams = 50;
 inline constexpr std::size_t kRosterSlots = 2;
-inline constexpr std::size_t kTeamPlaces = 50;    // places 0-49 travel with the team's files
 inline constexpr std::size_t kRosterPlaces = 51;  // place 50 is a spare with no record in any file
 inline constexpr std::size_t kDBIndexEntries = 201;
 

@@ -8,13 +8,11 @@ namespace tvk::core {
 namespace {
 
 constexpr int kCap = 99;
-constexpr std::uint8_t kDefence = 3;
-constexpr std::uint8_t kGoalie = 4;
 
 // Weights of IT SP ST EN DU DI SK PA PC DF SC EX LD, a divisor and an amount added after the
 // quotient is rounded down.
 struct Formula {
-    std::array<int, 13> weights;
+    std::array<int, kRatingCount> weights;
     int divisor;
     int added;
 };
@@ -28,11 +26,8 @@ constexpr Formula kOffense{{3, 10, 3, 1, 1, 1, 10, 15, 12, 2, 18, 0, 0}, 76, 5};
 constexpr Formula kDefense{{10, 2, 10, 2, 1, 1, 5, 1, 5, 20, 1, 0, 0}, 58, 0};
 
 int Apply(const Formula& f, const PlayerRec& p) {
-    const std::array<int, 13> r = {
-        p.Intensity, p.Speed,       p.Strength, p.Endurance, p.Durability, p.Discipline, p.Skating,
-        p.Passing,   p.PuckControl, p.Defence,  p.Scoring,   p.Experience, p.Leadership};
     int sum = 0;
-    for (std::size_t i = 0; i < r.size(); ++i) sum += f.weights[i] * r[i];
+    for (std::size_t i = 0; i < kRatingCount; ++i) sum += f.weights[i] * (p.*kRatingFields[i]);
     // The sum is never negative, so integer division rounds down.
     return std::min(sum / f.divisor + f.added, kCap);
 }
@@ -45,11 +40,11 @@ const PlayerRec& At(const LeagueState& state, std::size_t slot, std::size_t plac
 
 int Overall(const PlayerRec& player) {
     switch (player.Position) {
-        case 0:
-        case 1:
-        case 2:
+        case kCentre:
+        case kLeftWing:
+        case kRightWing:
             return Apply(kForwardOverall, player);
-        case kDefence:
+        case kDefenceman:
             return Apply(player.Defence + player.Strength > player.Scoring + player.Passing
                              ? kDefensiveDefenceman
                              : kOffensiveDefenceman,
@@ -71,7 +66,7 @@ int DefenseRating(const PlayerRec& player) {
 
 int SniperRating(const PlayerRec& player) {
     int rating = (2 * player.Scoring + player.PuckControl) / 3;
-    if (player.Position == kDefence) rating -= 5;
+    if (player.Position == kDefenceman) rating -= 5;
     return std::min(rating, kCap);
 }
 

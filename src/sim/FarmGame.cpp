@@ -16,10 +16,6 @@ namespace {
 
 const std::string kDashes(37, '-');
 
-bool HoldsPlayer(const core::PlayerRec& p) {
-    return static_cast<unsigned char>(p.Name[0]) > 0;
-}
-
 bool FarmSkater(const core::PlayerRec& p) {
     return HoldsPlayer(p) && p.Status == 0 && p.Position != kGoalie;
 }

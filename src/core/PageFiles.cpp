@@ -1,0 +1,46 @@
+// The page folders, header and footer lookup and the whole-page write.
+#include "core/PageFiles.h"
+
+#include <span>
+
+#include "core/FileHelpers.h"
+#include "core/FileTransaction.h"
+#include "platform/TextFile.h"
+
+namespace tvk::core {
+
+std::filesystem::path TransferFolder(const LeagueState& state) {
+    return state.AppDir / "TRANSFER";
+}
+
+std::filesystem::path HeadersFolder(const LeagueState& state) {
+    return state.AppDir / "HEADERS";
+}
+
+std::filesystem::path PagePath(const LeagueState& state, std::string_view fileName) {
+    return TransferFolder(state) / (state.LeagueName + std::string(fileName));
+}
+
+std::filesystem::path HeaderFile(const LeagueState& state, int number) {
+    return HeadersFolder(state) / (state.LeagueName + ".hd" + std::to_string(number));
+}
+
+std::filesystem::path FooterFile(const LeagueState& state, int number) {
+    return HeadersFolder(state) / (state.LeagueName + ".ft" + std::to_string(number));
+}
+
+std::optional<std::vector<std::string>> ReadPageFile(const std::filesystem::path& file) {
+    if (!FileExists(file)) return std::nullopt;
+    return platform::ReadTextLines(file);
+}
+
+FileResult WritePage(const std::filesystem::path& page, const std::vector<std::string>& lines) {
+    const std::string text = platform::JoinLines(lines);
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                              text.size());
+    std::string reason;
+    if (ReplaceFileWithBytes(page, bytes, &reason)) return FileResult::Ok();
+    return FileResult::Failed(page, reason.empty() ? "the file cannot be written" : reason);
+}
+
+}  // namespace tvk::core

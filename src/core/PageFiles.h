@@ -1,0 +1,38 @@
+// Where the league's pages go and how one is written: the TRANSFER and HEADERS folders of the
+// program folder, a page's optional header and footer files, and the whole-page write.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/FileResult.h"
+#include "core/LeagueState.h"
+
+namespace tvk::core {
+
+// AppDir/TRANSFER: the pages, box scores and copied league files that feed the league's site.
+std::filesystem::path TransferFolder(const LeagueState& state);
+// AppDir/HEADERS: the header and footer files the Options window edits.
+std::filesystem::path HeadersFolder(const LeagueState& state);
+
+// TRANSFER/<LeagueName><fileName>, e.g. PagePath(state, "Standings.html").
+std::filesystem::path PagePath(const LeagueState& state, std::string_view fileName);
+
+// HEADERS/<LeagueName>.hd<number> and .ft<number>: 0 the results page, 1-16 the league pages,
+// 20 the box scores.
+std::filesystem::path HeaderFile(const LeagueState& state, int number);
+std::filesystem::path FooterFile(const LeagueState& state, int number);
+
+// The lines of a header or footer file; nullopt when it is missing or cannot be read (a page then
+// writes its default text). An empty file gives no lines.
+std::optional<std::vector<std::string>> ReadPageFile(const std::filesystem::path& file);
+
+// Writes the page whole: the lines, each ended by CR LF, go to a temporary file beside `page`,
+// which then replaces it. On failure the old page (if any) is left as it was and the result names
+// the page and the reason.
+FileResult WritePage(const std::filesystem::path& page, const std::vector<std::string>& lines);
+
+}  // namespace tvk::core
