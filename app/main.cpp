@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     tvk::platform::InstanceLock lock;
-    const bool anotherCopy = !lock.Acquire(folder);
-    if (!anotherCopy) {
+    const tvk::platform::LockResult instance = lock.Acquire(folder);
+    if (instance.Acquired()) {
         std::string error;
         if (!tvk::core::PrepareProgramFolder(folder, DataFolder(), firstStart, error))
             ui.MessageBox("TVK could not copy its data files into its program folder:\r" + error,
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     tvk::app::AppContext context{state, ui, clock, random, reports, services};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
-    if (!window.RunStartUp(anotherCopy)) return 0;
+    if (!window.RunStartUp(instance)) return 0;
     window.show();
     return app.exec();
 }

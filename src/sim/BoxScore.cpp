@@ -206,7 +206,11 @@ std::optional<std::string> WriteBoxScore(GameEngine& game, GameServices& service
     else
         add("</HTML>");
 
-    if (!platform::WriteTextLines(state.AppDir / "TRANSFER" / name, out)) return std::nullopt;
+    const std::filesystem::path file = state.AppDir / "TRANSFER" / name;
+    if (!platform::WriteTextLines(file, out)) {
+        services.Session.FailedFiles.push_back(file.string());
+        return std::nullopt;
+    }
 
     if (!league) {
         services.Ui.MessageBox(Condense(game.Team(0).Name) + " " +

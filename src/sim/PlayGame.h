@@ -42,7 +42,8 @@ int NextStreak(const core::LeagueState& state, int team, int kind);
 
 // Writes the box score of the finished game to the TRANSFER folder and, for a league game, books
 // attendance, gate and expenses. Returns the file name written, or nothing when the file could not
-// be written (the finances are booked all the same).
+// be written: its path then joins the session's files not written (the finances are booked all
+// the same).
 std::optional<std::string> WriteBoxScore(GameEngine& game, GameServices& services);
 
 // Shows, once, the files that could not be written during a run of several games (box scores,

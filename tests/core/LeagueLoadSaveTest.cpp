@@ -29,10 +29,11 @@ using testing::WriteFileBytes;
 
 using Snapshot = std::map<std::string, std::string>;
 
+// Every file of the folder but the lock file of a loaded league, which is not a league file.
 Snapshot TakeSnapshot(const fs::path& folder) {
     Snapshot files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file())
+        if (entry.is_regular_file() && entry.path().extension() != ".lck")
             files[entry.path().filename().string()] = ReadFileBytes(entry.path());
     return files;
 }

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/StartUp.h"
 #include "core/records/RecordFile.h"
+#include "platform/InstanceLock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/MiniLeague.h"
 #include "support/TempDir.h"
@@ -32,8 +33,8 @@ struct Fixture {
         state.AppTitle = title;
         fs::create_directories(state.AppDir);
     }
-    StartUpResult Start(bool anotherCopy = false) {
-        return StartUp(state, ui, services, anotherCopy);
+    StartUpResult Start(const platform::LockResult& instance = {}) {
+        return StartUp(state, ui, services, instance);
     }
 };
 
@@ -124,14 +125,42 @@ TEST(StartUp, AnExistingOptionTemplateIsNotRewrittenAndManagerEditionsTouchNothi
     }
 }
 
-TEST(StartUp, ASecondCopyEndsAfterItsMessage) {
-    Fixture f;
-    f.ui.ExpectMessage(
-        "There's already a copy of TVK running. To ensure no files will be "
-        "corrupted, you cannot start a new instance.");
-    EXPECT_EQ(f.Start(true), StartUpResult::ExitProgram);
-    EXPECT_EQ(f.ui.Boxes()[0].title, "Cannot start a new copy of TVK");
-    EXPECT_FALSE(fs::exists(f.state.AppDir / "HEADERS"));
+// Only a lock that another copy holds is reported as a second copy; a lock file that cannot be
+// used is named with what went wrong. Either way the program ends before touching its folder.
+TEST(StartUp, ASecondCopyOrAnUnusableLockFileEndsTheProgramAfterItsMessage) {
+    struct Case {
+        const char* what;
+        bool otherCopy;
+        std::string text;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"another copy holds the lock", true,
+         "There's already a copy of TVK running. To ensure no files will be corrupted, you cannot "
+         "start a new instance.",
+         "Cannot start a new copy of TVK"},
+        {"tvk.lock is a folder", false, "TVK could not use its lock file\r\n", "Cannot start TVK"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        platform::InstanceLock other;
+        if (c.otherCopy)
+            ASSERT_TRUE(other.Acquire(f.state.AppDir).Acquired());
+        else
+            fs::create_directory(f.state.AppDir / platform::InstanceLock::kFileName);
+        platform::InstanceLock mine;
+        const platform::LockResult instance = mine.Acquire(f.state.AppDir);
+        f.ui.ExpectMessage(c.text);
+        EXPECT_EQ(f.Start(instance), StartUpResult::ExitProgram) << c.what;
+        EXPECT_EQ(f.ui.Boxes()[0].title, c.title) << c.what;
+        EXPECT_FALSE(fs::exists(f.state.AppDir / "HEADERS")) << c.what;
+        if (!c.otherCopy) {
+            const std::string& text = f.ui.Boxes()[0].text;
+            EXPECT_NE(text.find((f.state.AppDir / "tvk.lock").string() + "\r\nIs a directory"),
+                      std::string::npos)
+                << text;
+        }
+    }
 }
 
 TEST(StartUp, TheLeagueNamedInTheSettingsFileIsLoaded) {
