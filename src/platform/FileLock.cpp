@@ -76,7 +76,9 @@ LockResult FileLock::Acquire(const std::filesystem::path& path, Mode mode) {
 
 void FileLock::Release() {
     if (fd_ < 0) return;
-    if (remove_) ::unlink(path_.c_str());
+    // Deleted while still held, so that whoever takes the name next makes a new file; a file put
+    // under the name by someone else is not ours to delete.
+    if (remove_ && StillNamed(fd_, path_)) ::unlink(path_.c_str());
     ::flock(fd_, LOCK_UN);
     ::close(fd_);
     fd_ = -1;

@@ -163,6 +163,34 @@ TEST(StartUp, ASecondCopyOrAnUnusableLockFileEndsTheProgramAfterItsMessage) {
     }
 }
 
+// A start-up that fails keeps its message and adds the file or folder that failed and why; the
+// window opens without a league.
+TEST(StartUp, AnUnexpectedErrorNamesTheFileOrFolder) {
+    struct Case {
+        const char* what;
+        const char* blocker;  // made a folder or a file where start-up needs the other
+        bool asFolder;
+        std::string detail;
+    };
+    const std::vector<Case> cases = {
+        {"HEADERS is a file", "HEADERS", false, "HEADERS: Not a directory"},
+        {"tvk.def is a folder", "tvk.def", true, "tvk.def: the file cannot be read"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        const fs::path blocker = f.state.AppDir / c.blocker;
+        if (c.asFolder)
+            fs::create_directory(blocker);
+        else
+            testing::WriteFileBytes(blocker, "x");
+        f.ui.ExpectMessage("An unexpected error occurred in the initialization of TVK.\r\n\r\n" +
+                           (f.state.AppDir / c.detail).string());
+        EXPECT_EQ(f.Start(), StartUpResult::NoLeague) << c.what;
+        EXPECT_EQ(f.ui.Boxes().back().title, "Load League") << c.what;
+        EXPECT_EQ(f.state.View.Label3, "League Name") << c.what;
+    }
+}
+
 TEST(StartUp, TheLeagueNamedInTheSettingsFileIsLoaded) {
     Fixture f;
     testing::WriteMiniLeague(f.dir / "leagues/mini");
