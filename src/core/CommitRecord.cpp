@@ -1,11 +1,17 @@
-// Writing and reading the text of a commit record.
+// Writing and reading the text of a commit record, and finishing the commit it lists.
 #include "core/CommitRecord.h"
 
 #include <charconv>
+#include <cstdint>
+#include <system_error>
+
+#include "core/FileTransaction.h"
 
 namespace tvk::core {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::string_view kFirstLine = "TVK commit record";
 constexpr std::string_view kLastLine = "end";
@@ -41,6 +47,11 @@ bool TakeText(std::string_view& text, std::string_view expected) {
     return true;
 }
 
+bool Present(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
 }  // namespace
 
 std::string EncodeCommitRecord(std::span<const CommitStep> steps) {
@@ -74,6 +85,36 @@ std::optional<std::vector<CommitStep>> DecodeCommitRecord(std::string_view text)
         step.target = *target;
         steps.push_back(std::move(step));
     }
+}
+
+FileResult FinishCommit(const fs::path& record,
+                        const std::function<bool(const CommitStep&)>& allowed) {
+    if (!Present(record)) return FileResult::Ok();
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(record, bytes))
+        return FileResult::Failed(record, "the commit record cannot be read");
+    std::optional<std::vector<CommitStep>> steps =
+        DecodeCommitRecord({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (!steps) return FileResult::Failed(record, "the commit record is damaged");
+    for (const CommitStep& step : *steps)
+        if (!allowed(step))
+            return FileResult::Failed(
+                record, "the commit record names a file it may not touch: " + step.target);
+    const fs::path folder = record.has_parent_path() ? record.parent_path() : fs::path(".");
+    for (const CommitStep& step : *steps) {
+        std::error_code ec;
+        if (step.kind == CommitStep::Kind::Delete)
+            fs::remove(folder / step.target, ec);
+        else if (Present(folder / step.temp))
+            fs::rename(folder / step.temp, folder / step.target, ec);
+        if (ec) return FileResult::Failed(folder / step.target, ec.message());
+    }
+    std::error_code ec;
+    if (!SyncFolder(folder)) return FileResult::Failed(folder, "the folder cannot be flushed");
+    fs::remove(record, ec);
+    if (ec) return FileResult::Failed(record, ec.message());
+    SyncFolder(folder);
+    return FileResult::Ok();
 }
 
 }  // namespace tvk::core

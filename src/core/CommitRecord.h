@@ -4,11 +4,15 @@
 // new file it names was whole on the disk before the record was written.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/FileResult.h"
 
 namespace tvk::core {
 
@@ -27,5 +31,11 @@ std::string EncodeCommitRecord(std::span<const CommitStep> steps);
 // The steps of a record's text; nullopt when it is not a whole record or when a name is not a
 // plain file name (empty, ".", "..", or holding a "/" or a zero byte).
 std::optional<std::vector<CommitStep>> DecodeCommitRecord(std::string_view text);
+
+// Finishes the commit of the record `record`: every rename whose new file is still there is made,
+// every deletion made, and the record deleted. `allowed` must accept each step (the files the
+// record's owner may touch) or nothing is done. A missing record is nothing to finish.
+FileResult FinishCommit(const std::filesystem::path& record,
+                        const std::function<bool(const CommitStep&)>& allowed);
 
 }  // namespace tvk::core

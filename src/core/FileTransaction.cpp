@@ -238,36 +238,6 @@ void FileTransaction::Abandon() {
     steps_.clear();
 }
 
-FileResult FinishCommit(const fs::path& record,
-                        const std::function<bool(const CommitStep&)>& allowed) {
-    if (!Present(record)) return FileResult::Ok();
-    std::vector<std::uint8_t> bytes;
-    if (!ReadWholeFile(record, bytes))
-        return FileResult::Failed(record, "the commit record cannot be read");
-    std::optional<std::vector<CommitStep>> steps =
-        DecodeCommitRecord({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-    if (!steps) return FileResult::Failed(record, "the commit record is damaged");
-    for (const CommitStep& step : *steps)
-        if (!allowed(step))
-            return FileResult::Failed(
-                record, "the commit record names a file it may not touch: " + step.target);
-    const fs::path folder = FolderOf(record);
-    for (const CommitStep& step : *steps) {
-        std::error_code ec;
-        if (step.kind == CommitStep::Kind::Delete)
-            fs::remove(folder / step.target, ec);
-        else if (Present(folder / step.temp))
-            fs::rename(folder / step.temp, folder / step.target, ec);
-        if (ec) return FileResult::Failed(folder / step.target, ec.message());
-    }
-    std::error_code ec;
-    if (!SyncFolder(folder)) return FileResult::Failed(folder, "the folder cannot be flushed");
-    fs::remove(record, ec);
-    if (ec) return FileResult::Failed(record, ec.message());
-    SyncFolder(folder);
-    return FileResult::Ok();
-}
-
 bool ReplaceFileWithBytes(const fs::path& target, std::span<const std::uint8_t> bytes,
                           std::string* reason) {
     FileTransaction tx;

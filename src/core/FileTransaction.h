@@ -34,7 +34,8 @@ public:
     // Removes the temporary files of a transaction that was not committed.
     ~FileTransaction();
 
-    // Commits through the record `record`, in the folder of every target (see FinishCommit).
+    // Commits through the record `record`, in the folder of every target (see FinishCommit in
+    // core/CommitRecord.h).
     void UseCommitRecord(const std::filesystem::path& record) { record_ = record; }
     // A target whose permissions allow nobody to write it is not replaced or deleted: staging it
     // fails, naming the file.
@@ -84,12 +85,6 @@ private:
     std::string failureReason_;
 };
 
-// Finishes the commit of the record `record`: every rename whose new file is still there is made,
-// every deletion made, and the record deleted. `allowed` must accept each step (the files the
-// record's owner may touch) or nothing is done. A missing record is nothing to finish.
-FileResult FinishCommit(const std::filesystem::path& record,
-                        const std::function<bool(const CommitStep&)>& allowed);
-
 // Flushes a folder's entries (new, renamed and deleted files) to the disk.
 bool SyncFolder(const std::filesystem::path& folder);
 
@@ -108,7 +103,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
 bool WriteOwnerWritableFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                             std::string& reason);
 
-// True when the file's permissions let nobody write it.
+// True when the file's permissions let nobody write it, or not this program.
 bool IsReadOnlyFile(const std::filesystem::path& path);
 
 }  // namespace tvk::core

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/CommitRecord.h"
 #include "core/FileTransaction.h"
 #include "core/LeagueFiles.h"
 

@@ -164,9 +164,11 @@ SaveResult SaveLg(LeagueState& state, platform::Ui& ui, const FileTransaction::S
     }
     LeagueLock newLock;
     if (!LockForSave(state, ui, newLock)) return SaveResult::Failed;
+    // A save cut short earlier is finished first, so that its new files are not overwritten
+    // while its record still names them.
     FileResult finished = FinishInterruptedSave(state.LastLeague);
     if (!finished) {
-        ShowSaveFailure(ui, finished.file, finished.reason, true);
+        ShowSaveFailure(ui, finished.file, finished.reason, false);
         return SaveResult::Failed;
     }
     fs::path failed;
