@@ -36,19 +36,6 @@ struct RosterTest : TeamWindowFixture {
     }
     QString StatusLine() { return Child<QLabel>(window.get(), "Label5")->text(); }
     void Press(int move) { Click(window.get(), QString("cmdMovePlayer(%1)").arg(move)); }
-    // 4 C, 4 LW, 4 RW, 6 D and 2 G, all dressed.
-    void DressTwenty() {
-        const std::pair<const char*, std::uint8_t> groups[] = {{"C", kCentre},
-                                                               {"LW", kLeftWing},
-                                                               {"RW", kRightWing},
-                                                               {"D", kDefenceman},
-                                                               {"G", kGoalie}};
-        for (const auto& [prefix, pos] : groups) {
-            const int n = pos == kDefenceman ? 6 : pos == kGoalie ? 2 : 4;
-            for (int i = 1; i <= n; ++i)
-                roster.Add(Player(std::string(prefix) + std::to_string(i), pos, 60, 200));
-        }
-    }
 };
 
 TEST(RosterWindow, StatusLineSaysWhetherTheGameRosterIsComplete) {

@@ -37,6 +37,20 @@ struct TeamWindowFixture {
         for (auto& unit : state.Teams[2].Lines) unit.fill(255);
     }
 
+    // 4 C, 4 LW, 4 RW, 6 D and 2 G, all dressed, at places 0-19 in that order ("C1" .. "G2").
+    void DressTwenty() {
+        const std::pair<const char*, std::uint8_t> groups[] = {{"C", core::kCentre},
+                                                               {"LW", core::kLeftWing},
+                                                               {"RW", core::kRightWing},
+                                                               {"D", core::kDefenceman},
+                                                               {"G", core::kGoalie}};
+        for (const auto& [prefix, pos] : groups) {
+            const int n = pos == core::kDefenceman ? 6 : pos == core::kGoalie ? 2 : 4;
+            for (int i = 1; i <= n; ++i)
+                roster.Add(Player(std::string(prefix) + std::to_string(i), pos, 60, 200));
+        }
+    }
+
     // Writes slot 0 as team 2 into the working copies.
     void Save() { EXPECT_TRUE(core::SaveTeam(state, 2, 0)); }
     // Team 2 as the working copies hold it, read into slot 1.
