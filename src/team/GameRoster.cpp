@@ -11,7 +11,6 @@
 #include "core/TeamTransfer.h"
 #include "platform/Text.h"
 #include "team/AutoRoster.h"
-#include "team/FieldText.h"
 #include "team/RosterTransfer.h"
 #include "team/TeamSave.h"
 
@@ -141,7 +140,7 @@ void GameRoster::ListPlayers() {
         const bool marked =
             protectionView_ && (player.Protected != core::kFalse16 || player.Rookie != 0);
         lists_[level].push_back({static_cast<std::uint8_t>(i),
-                                 (marked ? "*" : "") + AsStored(player.Name, kNameWidth)});
+                                 (marked ? "*" : "") + core::AsStored(player.Name, kNameWidth)});
     }
     for (auto& list : lists_) std::stable_sort(list.begin(), list.end(), ListOrder);
     statusLine_ = rosterComplete_ ? "Roster Complete" : std::to_string(dressed_) + " Total Players";

@@ -6,7 +6,6 @@
 #include "core/Ratings.h"
 #include "platform/Text.h"
 #include "team/AutoLines.h"
-#include "team/FieldText.h"
 #include "team/LineTransfer.h"
 #include "team/TeamSave.h"
 
@@ -142,7 +141,7 @@ void LineEditor::AddPlayers() {
         if (core::RosterLevel(player.Status) != core::kDressed ||
             player.Position >= core::kPositionCount || !positionShown_[player.Position])
             continue;
-        players_.push_back({static_cast<std::uint8_t>(i), AsStored(player.Name, kNameWidth)});
+        players_.push_back({static_cast<std::uint8_t>(i), core::AsStored(player.Name, kNameWidth)});
     }
     selected_.reset();
 }

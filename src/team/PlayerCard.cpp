@@ -8,7 +8,6 @@
 #include "core/Ratings.h"
 #include "core/SharedTables.h"
 #include "platform/Text.h"
-#include "team/FieldText.h"
 #include "team/TeamSave.h"
 
 namespace tvk::team {
@@ -25,6 +24,7 @@ constexpr int kMinHeight = 66, kMaxHeight = 84;
 constexpr int kLastNumber = 99;
 constexpr std::size_t kDefenceRating = 9, kScoringRating = 10;
 constexpr std::size_t kBirthplaceWidth = 3;
+constexpr std::size_t kNameWidth = 22;
 
 std::string Whole(double v) {
     return platform::PlainNumber(v);
@@ -132,7 +132,7 @@ std::string PlayerCard::Salary() const {
 }
 
 std::string PlayerCard::Birthplace() const {
-    return birthplace_;
+    return core::Condense(birthplace_);
 }
 
 std::string PlayerCard::Experience() const {
@@ -312,7 +312,7 @@ void PlayerCard::StatusEdited() {
 }
 
 bool PlayerCard::Release() {
-    const MsgResult answer = ui_.MessageBox("Release " + AsStored(Stored().Name, 22),
+    const MsgResult answer = ui_.MessageBox("Release " + core::AsStored(Stored().Name, kNameWidth),
                                             "Release Player", MsgIcon::Question, MsgButtons::YesNo);
     if (answer != MsgResult::Yes) return false;
     Stored().ReleasePending = kReleaseAsked;
@@ -345,7 +345,7 @@ void PlayerCard::SaveChanges() {
     out.Weight = StoredByte(weight_);
     out.Age = static_cast<std::uint8_t>(age_);
     out.Number = number_;
-    out.Birthplace = AsStored(birthplace_, kBirthplaceWidth);
+    out.Birthplace = core::AsStored(birthplace_, kBirthplaceWidth);
     rec = out;
     (void)SaveTeamOrTell(state_, ui_, state_.CurrentTeam, 0);
     cardChanged_ = false;
