@@ -124,7 +124,7 @@ TEST(FindMatchWindow, ManualCreateMakesANewPlayerAndOpensHisCard) {
     f.Open();
     f.ui.ExpectInput("Name of new player", "New Guy");
     bool cardShown = false;
-    testing::WhenModalOpens(f.window.get(), [&](QWidget* card) {
+    const auto watch = testing::WhenModalOpens(f.window.get(), [&](QWidget* card) {
         cardShown = card->objectName() == "PlayerInfo";
         Click(card, "Command1");  // nothing edited: no question
     });

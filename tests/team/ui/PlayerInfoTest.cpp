@@ -271,7 +271,7 @@ TEST(PlayerCard, TheStatusEditorSetsInjuryClassConditionAndSuspension) {
         p.Condition = c.condition;
         const std::uint8_t place = f.roster.Add(p);
         f.Open(place);
-        testing::WhenModalOpens(f.card.get(), [&](QWidget* editor) {
+        const auto watch = testing::WhenModalOpens(f.card.get(), [&](QWidget* editor) {
             EXPECT_EQ(editor->windowTitle(), "Status Editor");
             auto* option = Child<QRadioButton>(editor, QString("Option1(%1)").arg(c.option));
             QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
@@ -295,12 +295,12 @@ TEST(PlayerCard, TheStatusEditorSetsInjuryClassConditionAndSuspension) {
 TEST(PlayerCard, TheStatusEditorOpensOnWhatWasEnteredBefore) {
     CardTest f;
     f.Open(f.roster.Add(Player("Twice", kCentre, 60, 100)));
-    testing::WhenModalOpens(f.card.get(), [&](QWidget* editor) {
+    const auto first = testing::WhenModalOpens(f.card.get(), [&](QWidget* editor) {
         Child<QLineEdit>(editor, "txtSusp")->setText("4");
         Click(editor, "cmdExit");
     });
     f.Press("lblStatus");
-    testing::WhenModalOpens(f.card.get(), [&](QWidget* editor) {
+    const auto second = testing::WhenModalOpens(f.card.get(), [&](QWidget* editor) {
         EXPECT_EQ(Child<QLineEdit>(editor, "txtSusp")->text(), "4");
         EXPECT_TRUE(Child<QRadioButton>(editor, "Option1(0)")->isChecked());
         editor->close();  // the title bar changes nothing

@@ -285,7 +285,7 @@ TEST(RosterWindow, ExitKeepsMovesReleasesAndTheLinesOfPlayersStillDressed) {
     // C1 goes to the scratches; Gone Guy is released on his card.
     testing::SelectEntries(f.List(2), {"C1"});
     f.Press(0);
-    testing::WhenModalOpens(f.window.get(), [&](QWidget* card) {
+    const auto watch = testing::WhenModalOpens(f.window.get(), [&](QWidget* card) {
         f.ui.ExpectMessage("Release Gone Guy", MsgResult::Yes);
         Click(card, "cmdRelease");
     });

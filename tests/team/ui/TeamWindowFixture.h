@@ -95,20 +95,35 @@ inline void SelectEntries(QListWidget* list, const std::vector<std::string>& nam
     }
 }
 
-// Runs `act` on the next modal window that opens above `below`, from inside its exec().
-inline void WhenModalOpens(QWidget* below, std::function<void(QWidget*)> act) {
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [below, act = std::move(act), weak = std::weak_ptr(poll)](int triesLeft) {
+// Runs `act` on the next modal window that opens above `below`, from inside its exec(), as long
+// as the returned watch lives.
+class ModalWatch {
+public:
+    explicit ModalWatch(std::shared_ptr<bool> armed) : armed_(std::move(armed)) {}
+    ~ModalWatch() { *armed_ = false; }
+    ModalWatch(const ModalWatch&) = delete;
+    ModalWatch& operator=(const ModalWatch&) = delete;
+
+private:
+    std::shared_ptr<bool> armed_;
+};
+
+[[nodiscard]] inline std::unique_ptr<ModalWatch> WhenModalOpens(QWidget* below,
+                                                                std::function<void(QWidget*)> act) {
+    auto armed = std::make_shared<bool>(true);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [below, armed, act = std::move(act), weak = std::weak_ptr(poll)] {
+        if (!*armed) return;
         QWidget* top = QApplication::activeModalWidget();
         if (top != nullptr && top != below) {
+            *armed = false;
             act(top);
             return;
         }
-        if (triesLeft > 0)
-            if (auto self = weak.lock())
-                QTimer::singleShot(0, [self, triesLeft] { (*self)(triesLeft - 1); });
+        if (auto self = weak.lock()) QTimer::singleShot(0, [self] { (*self)(); });
     };
-    QTimer::singleShot(0, [poll] { (*poll)(10000); });
+    QTimer::singleShot(0, [poll] { (*poll)(); });
+    return std::make_unique<ModalWatch>(armed);
 }
 
 template <class W>
