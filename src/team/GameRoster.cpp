@@ -4,11 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Edition.h"
 #include "core/NameText.h"
-#include "core/Ratings.h"
-#include "core/SharedTables.h"
-#include "core/TeamTransfer.h"
 #include "platform/Text.h"
 #include "team/AutoRoster.h"
 #include "team/RosterTransfer.h"
@@ -56,8 +52,14 @@ Group GroupOf(std::uint8_t position) {
 // forwards and 5 defencemen or 9 and 6, or two goalies with 8 and 3 or 7 and 4.
 std::array<int, 3> ProtectionLimits(const std::array<int, 3>& n) {
     std::array<int, 3> limit{10, 6, 2};
-    if (n[kDefence] >= 6) limit = {9, limit[kDefence], 1};
-    if (n[kForwards] >= 10) limit = {limit[kForwards], 5, 1};
+    if (n[kDefence] >= 6) {
+        limit[kForwards] = 9;
+        limit[kGoalies] = 1;
+    }
+    if (n[kForwards] >= 10) {
+        limit[kDefence] = 5;
+        limit[kGoalies] = 1;
+    }
     if (n[kDefence] >= 5) limit[kGoalies] = 1;
     if (n[kForwards] >= 9) limit[kGoalies] = 1;
     if (n[kGoalies] == 2) {
