@@ -214,6 +214,34 @@ TEST(Penalties, MajorsAndMisconductsEject) {
     }
 }
 
+TEST(Penalties, AnEjectedGoalieWithoutABackupStaysInTheNetAndCanBePenalisedAgain) {
+    Rig rig;
+    rig.t.Roster[0][kGoalie2].Status = 100;     // not dressed: no other goalie can go in
+    rig.t.Roster[0][kGoalie1].Discipline = 20;  // (12 - 2)^2 = 100 beats every Rand(100) below 100
+    GameEngine& e = rig.Setup();
+    e.EventTime = "07:41";
+    const GameTeamRec& g = e.GameTeam[0];
+    const std::uint8_t first = g.OnIce[0], second = g.OnIce[1];
+    rig.Draws({{1, 10}, {1, 4}, {1, 5}});  // text rows; the first of five skaters serves
+    e.BookPenalty(0, PenaltySide{kGoalie1, 5, 10, 3, true}, false, false);
+    EXPECT_EQ(g.GoalieOnIce, kGoalie1);
+    EXPECT_EQ(g.PlayerState[kGoalie1], kEjected);
+    ASSERT_EQ(e.GameNotes.size(), 1u);
+    EXPECT_EQ(g.BoxTicks[first], 60);
+
+    // Still in the net, he is drawn as an offender and takes a minor: in the box state, in the
+    // net, with a teammate serving for him.
+    rig.Draws({{1, 60}, {1, 100}});
+    EXPECT_EQ(e.PickPenalizedPlayer(0), kGoalie1);
+    rig.Draws({{1, 10}, {1, 4}, {1, 4}});  // the first of the four skaters left on the ice serves
+    e.BookPenalty(0, PenaltySide{kGoalie1, 2, 0, 1}, false, false);
+    EXPECT_EQ(g.GoalieOnIce, kGoalie1);
+    EXPECT_EQ(g.PlayerState[kGoalie1], kInBox);
+    EXPECT_EQ(g.BoxTicks[kGoalie1], 0);
+    EXPECT_EQ(g.BoxTicks[second], 24);
+    EXPECT_EQ(g.PIM[kGoalie1], 17);
+}
+
 TEST(Penalties, ReturnFromBox) {
     struct Case {
         int kind, misconduct, state;
