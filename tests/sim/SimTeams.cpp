@@ -2,7 +2,8 @@
 #include "SimTeams.h"
 
 #include <algorithm>
-#include <random>
+
+#include "platform/Random.h"
 
 namespace tvk::sim::test {
 
@@ -27,8 +28,9 @@ void SetAllRatings(core::PlayerRec& p, int value) {
 
 void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& tag, int rating,
               std::uint32_t seed) {
-    std::mt19937 gen(seed);
-    std::uniform_int_distribution<int> spread(-15, 15);
+    // The project's own generator, so that every build draws the same rosters.
+    platform::Random rng(seed);
+    auto spread = [&rng] { return rng.Rand(31) - 16; };  // -15 to 15
     team.Name = tag + " Club";
     team.Abbrev = tag.substr(0, 3);
     roster = {};
@@ -38,7 +40,7 @@ void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& 
         for (std::uint8_t* r : {&p.Intensity, &p.Speed, &p.Strength, &p.Endurance, &p.Durability,
                                 &p.Discipline, &p.Skating, &p.Passing, &p.PuckControl, &p.Defence,
                                 &p.Scoring, &p.Experience, &p.Leadership})
-            *r = static_cast<std::uint8_t>(std::clamp(rating + spread(gen), 25, 99));
+            *r = static_cast<std::uint8_t>(std::clamp(rating + spread(), 25, 99));
         roster[place] = p;
     };
     add(kGoalie1, kGoalie);
