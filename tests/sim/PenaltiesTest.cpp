@@ -40,6 +40,29 @@ TEST(Penalties, PenaltyTexts) {
     }
 }
 
+TEST(Penalties, PronenessByUnitAndPenaltyLevel) {
+    // (12.5 - DI)^2 x f + 10 x PL - 50, for a player of effective Discipline DI on the unit on the
+    // ice, with the penalty level PL.
+    auto prone = [](int unit, int level, float discipline) {
+        Rig rig;
+        rig.t.League.PenaltyLevel = static_cast<std::uint8_t>(level);
+        GameEngine& e = rig.Setup();
+        e.GameTeam[1].CurrentLine = unit;
+        e.GameTeam[1].Rating[kFirstDefence][kDiscipline] = discipline;
+        return e.PenaltyProneness(1, kFirstDefence);
+    };
+    // DI 5, PL 5: 56.25 x f, with f 0.7 for unit 0 and every special-teams unit, 1.0 for unit 1,
+    // 1.3 for units 2 and 3.
+    const double f[12] = {0.7, 1.0, 1.3, 1.3, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7};
+    for (int unit = 0; unit < 12; ++unit)
+        EXPECT_DOUBLE_EQ(prone(unit, 5, 5), 56.25 * f[unit]) << "unit " << unit;
+    EXPECT_DOUBLE_EQ(prone(1, 8, 5), 86.25);     // 30 more at level 8
+    EXPECT_DOUBLE_EQ(prone(1, 0, 5), 6.25);      // 50 less at level 0
+    EXPECT_DOUBLE_EQ(prone(2, 10, 5), 123.125);  // 73.125 + 50
+    EXPECT_DOUBLE_EQ(prone(1, 5, 9.5f), 9);      // 3^2
+    EXPECT_DOUBLE_EQ(prone(3, 5, 10.5f), 5.2);   // 2^2 x 1.3
+}
+
 struct Booking : Rig {
     Booking() {
         t.Teams[0].Abbrev = "ABC";
