@@ -135,7 +135,7 @@ struct ThinFarmGame {
     static constexpr std::uint64_t kSeed = 5;
     core::LeagueState state;
     platform::Random rng{kSeed};
-    std::vector<float> penalties[2] = {{0.0f, LastDrawFor(1, 1.0)}, {0.0f, LastDrawFor(1, 1.0)}};
+    std::vector<float> penalties[2] = {{0.0f, TopDraw()}, {0.0f, TopDraw()}};
     std::vector<float> wear[2] = {std::vector<float>(3, FirstDrawFor(2, 3)), {FirstDrawFor(2, 3)}};
     std::vector<float> drift = std::vector<float>(100, FirstDrawFor(2, 30));
 

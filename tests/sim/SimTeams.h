@@ -50,6 +50,10 @@ float LastDrawFor(int k, double n);
 // The same for a draw scaled and cut, Int(r x m) = k, in single and double precision alike.
 float FirstDrawForInt(int k, int m);
 float LastDrawForInt(int k, int m);
+// The highest draw of all: Rand(n) gives n.
+inline float TopDraw() {
+    return LastDrawFor(1, 1.0);
+}
 
 // Whether `used` has taken every draw scripted into it and none of its generator's own, judged
 // against `before`, a copy of it taken once the script was complete.

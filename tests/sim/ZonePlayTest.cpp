@@ -316,7 +316,7 @@ TEST(ZonePlay, PuckAdvanceTakeawayAdvanceAndRush) {
             // Time, shooter, two effort rolls, unassisted, the rush not read, no goal.
             k.Raw({0.5f, 0.0f, 0.99f, 0.99f});
             k.Draws({{100, 100}, {100, 100}});
-            k.Raw({LastDrawFor(1, 1.0)});
+            k.Raw({TopDraw()});
         }
         if (c.outcome == Rush) k.Raw({0.0f, 0.0f});  // no rebound; the goalie passes it out
         if (c.outcome == RushRebound) {
