@@ -12,6 +12,7 @@
 #include "season/PlayerDevelopment.h"
 #include "season/PlayoffRounds.h"
 #include "season/StartPlayoffs.h"
+#include "season/UpdatePlayerStats.h"
 #include "season/ui/Games.h"
 
 namespace tvk::app {
@@ -45,6 +46,9 @@ void SetSeasonActions(core::ui::Main& main, AppContext& context, team::TeamState
     });
     main.SetAction("contracts", [&context](QWidget*) {
         season::RandomContracts(context.state, context.ui, context.random);
+    });
+    main.SetAction("UpdateStats", [&context, &team](QWidget*) {
+        season::UpdatePlayerStats(context.state, team, context.ui, context.clock);
     });
 }
 
