@@ -197,6 +197,22 @@ TEST(PlayoffSeeding, BeforeAnyGameTheTeamsStandInReverseOrder) {
     EXPECT_EQ(priority, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
+TEST(PlayoffSeeding, AFiftyTeamLeagueHasFiftyStandingsPlaces) {
+    SeedingLeague league(Alternating(50), 0);
+    std::vector<int> wins;
+    // Teams 0, 20 and 40 share the last places, in index order.
+    for (int t = 0; t < 50; ++t) wins.push_back(t % 20);
+    league.SetWins(wins);
+    ASSERT_TRUE(SeedPlayoffs(league.state, {}).ok());
+    const std::vector<int> seeds = league.Seeds();
+    ASSERT_EQ(seeds.size(), 50u);
+    EXPECT_EQ(seeds[48], 20);
+    EXPECT_EQ(seeds[49], 40);  // beyond the record's 49 places
+    std::vector<int> sorted = seeds;
+    std::sort(sorted.begin(), sorted.end());
+    for (int k = 0; k < 50; ++k) EXPECT_EQ(sorted[k], k);
+}
+
 TEST(PlayoffSeeding, TheCoachesPageThatCannotBeWrittenIsNamed) {
     SeedingLeague league(Alternating(8), 2);
     std::filesystem::remove_all(league.dir.Path() / "TRANSFER");
