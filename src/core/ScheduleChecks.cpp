@@ -1,14 +1,9 @@
 // Schedule records checked against the league.
 #include "core/ScheduleChecks.h"
 
+#include "core/PlayoffRound.h"
+
 namespace tvk::core {
-
-namespace {
-
-constexpr std::size_t kGamesPerSeries = 7;
-constexpr int kFinalRoundIndex = 3;  // round index 0 has 8 series, 3 (the final) one
-
-}  // namespace
 
 std::string ScheduleRecordFault(int number, const ScheduleGameRec& game, int numTeams) {
     const std::string gameText = "game " + std::to_string(number);
@@ -25,9 +20,8 @@ std::string ScheduleRecordFault(int number, const ScheduleGameRec& game, int num
 std::size_t RequiredScheduleRecords(const LeagueRec& league, const PlayoffRec& playoffs) {
     if (league.ScheduleMade == 0 || league.SeasonComplete != 0) return 0;
     if (league.InPlayoffs == 0) return league.TotalGames > 0 ? league.TotalGames : 0;
-    const int round = league.PlayoffFormat + playoffs.Round - 1;
-    if (playoffs.Round == 0 || round < 0 || round > kFinalRoundIndex) return 0;
-    return kGamesPerSeries * (std::size_t{8} >> round);
+    if (playoffs.Round == 0) return 0;
+    return static_cast<std::size_t>(kGamesPerSeries * SeriesInRound(RoundIndex(league, playoffs)));
 }
 
 std::string ShortScheduleText(std::size_t records, std::size_t required, bool inPlayoffs) {
