@@ -2,6 +2,8 @@
 // takes, owned by main() for the whole run.
 #pragma once
 
+#include <string>
+
 #include "AppServices.h"
 #include "core/LeagueState.h"
 #include "core/ui/UserInput.h"
@@ -18,6 +20,9 @@ struct AppContext {
     platform::Random& random;
     core::ui::UserInputReports& reports;
     AppServices& services;
+    // The program's version as the About window shows it ("Version 1.0.0"); the generator
+    // comment of every league page carries it.
+    std::string version;
 };
 
 }  // namespace tvk::app

@@ -1,6 +1,8 @@
 // OutputSelected and AutoHTMLOutput.
 #include "web/PageDrivers.h"
 
+#include <algorithm>
+
 namespace tvk::web {
 
 namespace {
@@ -56,6 +58,15 @@ void AutoHTMLOutput(PageContext& context, platform::Ui& ui, season::PagesFor cal
     context.keepPendingLog =
         caller == season::PagesFor::DecidedRound && league.AutoOutput != core::kFalse16;
     RunPages(context, ui, Driver::Automatic, [&league](int s) { return SwitchOn(league, s); });
+}
+
+void AutoHTMLOutput(sim::GameSession& session, season::PagesFor caller, core::LeagueState& state,
+                    platform::Ui& ui, const platform::Clock& clock, const std::string& version) {
+    PageContext context(state, clock, version);
+    AutoHTMLOutput(context, ui, caller);
+    std::vector<std::string>& list = session.FailedFiles;
+    for (const std::string& problem : context.problems)
+        if (std::find(list.begin(), list.end(), problem) == list.end()) list.push_back(problem);
 }
 
 std::string OutputMessage(const std::vector<std::string>& problems) {

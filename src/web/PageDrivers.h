@@ -6,6 +6,7 @@
 
 #include "platform/Ui.h"
 #include "season/SeasonHooks.h"
+#include "sim/GameState.h"
 #include "web/PageContext.h"
 #include "web/PageTable.h"
 
@@ -28,6 +29,12 @@ void OutputSelected(PageContext& context, platform::Ui& ui, const PageChecks& ch
 // automatic output is on, the game day's own write follows, so this one leaves the pending
 // transactions log for it.
 void AutoHTMLOutput(PageContext& context, platform::Ui& ui, season::PagesFor caller);
+
+// The game window's automatic pages: AutoHTMLOutput with its own context, the files it could not
+// write joining the session's list of files not written (each once), which the game window
+// reports after the day or at the end of a run of days.
+void AutoHTMLOutput(sim::GameSession& session, season::PagesFor caller, core::LeagueState& state,
+                    platform::Ui& ui, const platform::Clock& clock, const std::string& version);
 
 // The message after a manual run: "Output complete", or the files that could not be written.
 std::string OutputMessage(const std::vector<std::string>& problems);
