@@ -4,12 +4,14 @@
 #include "MainActions.h"
 
 #include "ScheduleWindows.h"
+#include "TeamWindows.h"
 #include "WebWindows.h"
 
 namespace tvk::app {
 
 void WireMainActions(core::ui::Main& main, AppContext& context) {
     SetScheduleActions(main, context);
+    SetTeamActions(main, context);
     SetWebActions(main, context);
 }
 
