@@ -5,6 +5,7 @@
 
 #include "web/FarmStandingsPage.h"
 #include "web/SchedulePage.h"
+#include "web/StandingsPage.h"
 #include "web/StandingsTreePage.h"
 #include "web/TransactionsPage.h"
 
@@ -19,7 +20,7 @@ constexpr std::array kRows{
     PageRow{TeamStats, 12, "Team Statistics", "Creating Team Stats Page", "TeamStats.html", 12,
             " Team Stats</TITLE>", "<HTML><H2>Team Statistics</H2>", "</HTML>", Plain, nullptr},
     PageRow{Standings, 1, "Standings", "Creating Standings Page", "Standings.html", 1,
-            " Standings</TITLE>", "<HTML><H2>Standings</H2>", "</HTML>", Plain, nullptr},
+            " Standings</TITLE>", "<HTML><H2>Standings</H2>", "</HTML>", Plain, OutputStandings},
     PageRow{StandingsTree, 0, "", "", "StandingsTree.html", 1, " Playoff Tree Standings</TITLE>",
             "<HTML><H2>Standings</H2>", "</HTML>", Plain, OutputStandingsTree},
     PageRow{FarmStandings, 0, "", "", "FarmStandings.html", 0, " Standings</TITLE>",

@@ -12,6 +12,7 @@
 namespace tvk::web {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::PageDesk;
 
 // A scripted Ui that also keeps every step of the progress window.
@@ -139,7 +140,7 @@ TEST_F(PageDriversTest, ManualRunListsThePagesItCouldNotWrite) {
     EXPECT_TRUE(Written("Transact.html")) << "the run goes on after a failure";
 }
 
-TEST_F(PageDriversTest, InThePlayoffsTheStandingsBoxWritesTheTree) {
+TEST_F(PageDriversTest, InThePlayoffsSwitchOneWritesTheTreeAndAutomaticallyTheStandings) {
     desk.state.League.InPlayoffs = core::kTrue16;
     desk.state.League.PlayoffFormat = 2;
     desk.state.Playoffs.Round = 1;
@@ -149,6 +150,37 @@ TEST_F(PageDriversTest, InThePlayoffsTheStandingsBoxWritesTheTree) {
     OutputSelected(desk.context, ui, checks);
     EXPECT_TRUE(Written("StandingsTree.html"));
     EXPECT_FALSE(Written("Standings.html"));
+
+    SetSwitches({1});
+    AutoHTMLOutput(desk.context, ui, season::PagesFor::GameDay);
+    EXPECT_TRUE(Written("Standings.html"));
+
+    // The order shows in the problems of a run that can write neither page.
+    fs::remove(desk.Transfer("StandingsTree.html"));
+    fs::remove(desk.Transfer("Standings.html"));
+    fs::create_directories(desk.Transfer("StandingsTree.html"));
+    fs::create_directories(desk.Transfer("Standings.html"));
+    desk.context.problems.clear();
+    AutoHTMLOutput(desk.context, ui, season::PagesFor::GameDay);
+    ASSERT_EQ(desk.context.problems.size(), 2u);
+    EXPECT_NE(desk.context.problems[0].find("StandingsTree.html"), std::string::npos);
+    EXPECT_NE(desk.context.problems[1].find("Standings.html"), std::string::npos);
+}
+
+TEST_F(PageDriversTest, TheFarmStandingsFollowTheStandingsWhenTheFarmLeaguePlays) {
+    SetSwitches({1});
+    AutoHTMLOutput(desk.context, ui, season::PagesFor::GameDay);
+    EXPECT_TRUE(Written("Standings.html"));
+    EXPECT_FALSE(Written("FarmStandings.html"));
+
+    desk.state.League.FarmLeagueOn = core::kTrue16;
+    fs::remove(desk.Transfer("Standings.html"));
+    fs::create_directories(desk.Transfer("Standings.html"));
+    fs::create_directories(desk.Transfer("FarmStandings.html"));
+    AutoHTMLOutput(desk.context, ui, season::PagesFor::GameDay);
+    ASSERT_EQ(desk.context.problems.size(), 2u);
+    EXPECT_NE(desk.context.problems[0].find("MetroStandings.html"), std::string::npos);
+    EXPECT_NE(desk.context.problems[1].find("FarmStandings.html"), std::string::npos);
 }
 
 TEST_F(PageDriversTest, ADecidedRoundLeavesThePendingLogForTheDaysOwnWrite) {
