@@ -56,8 +56,7 @@ inline std::vector<std::string> BrokenLinks(const std::filesystem::path& page, i
         if (hash == std::string::npos) continue;
         const std::string anchor = target.substr(hash + 1);
         bool found = false;
-        for (const std::string& name :
-             AttributeValues(tvk::testing::ReadFileBytes(file), "NAME="))
+        for (const std::string& name : AttributeValues(tvk::testing::ReadFileBytes(file), "NAME="))
             found = found || name == anchor;
         if (!found) broken.push_back(href + ": no anchor " + anchor);
     }
