@@ -150,5 +150,43 @@ TEST(SeasonPages, ASeasonAndItsPlayoffsWithAutomaticOutput) {
     EXPECT_GT(links, 50);
 }
 
+TEST(SeasonPages, AnUnwritablePageIsReportedOnceAtTheEndOfARunAndKeepsTheNews) {
+    season::testing::PlayableLeague league;
+    core::LeagueState& state = *league.state;
+    state.League.OutputPages.fill(0);
+    state.League.OutputPages[15] = 1;
+    state.League.AutoOutput = core::kTrue16;
+    league.WriteSchedule({{0, 1}, {2, 3}, {1, 0}, {3, 2}, {0, 2}, {1, 3}});
+    fs::create_directories(state.AppDir / "TRANSFER" / "MetroTransact.html");
+
+    season::testing::GameDesk desk(league, 23);
+    platform::Random random(5);
+    DayWork work(state, league.ui, random, desk.clock);
+    season::testing::RecordingView view;
+    season::GameDayRunner runner(desk.services, work, view);
+    desk.session.MultiDayRun = true;
+    ASSERT_EQ(runner.RunGameDay().GamesPlayed, 2);
+    ASSERT_EQ(runner.RunGameDay().GamesPlayed, 2);
+    EXPECT_TRUE(league.ui.Boxes().empty()) << "nothing shown during the run";
+    const std::vector<std::string> log =
+        platform::ReadTextLines(state.SwapTra).value_or(std::vector<std::string>{});
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "News of day 1<BR><BR>") != log.end());
+    EXPECT_TRUE(std::find(log.begin(), log.end(), "News of day 2<BR><BR>") != log.end());
+
+    league.ui.ExpectMessage("These files could not be written");
+    sim::ReportGameFileFailures(desk.services);
+    ASSERT_EQ(league.ui.MessageTexts().size(), 1u);
+    const std::string text = league.ui.MessageTexts()[0];
+    const std::string page = (state.AppDir / "TRANSFER" / "MetroTransact.html").string();
+    EXPECT_NE(text.find(page), std::string::npos) << text;
+    EXPECT_EQ(text.find(page), text.rfind(page)) << "named more than once: " << text;
+
+    // A single day reports at its end, once its pages are written.
+    desk.session.MultiDayRun = false;
+    league.ui.ExpectMessage(page);
+    ASSERT_EQ(runner.RunGameDay().GamesPlayed, 2);
+    EXPECT_TRUE(league.ui.AllAnswered());
+}
+
 }  // namespace
 }  // namespace tvk::web
