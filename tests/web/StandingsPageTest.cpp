@@ -294,5 +294,13 @@ TEST_F(StandingsPageTest, SectionsMarksLegendAndPlayoffLine) {
     EXPECT_FALSE(std::filesystem::exists(desk.Transfer("FarmStandings.html")));
 }
 
+TEST_F(StandingsPageTest, NoPlayoffLineInAConferenceOfFewerTeamsThanPlayoffPlaces) {
+    desk.state.League.PlayoffFormat = 1;  // four places a conference, two teams each
+    OutputStandings(desk.context);
+    const std::vector<std::string> page = desk.Page("Standings.html");
+    for (const std::string& line : page) EXPECT_EQ(line.find("<HR"), std::string::npos) << line;
+    EXPECT_EQ(std::count(page.begin(), page.end(), "</PRE>"), 6);
+}
+
 }  // namespace
 }  // namespace tvk::web
