@@ -200,7 +200,7 @@ bool FileTransaction::RunSteps() {
             Fail(step.target, ec.message());
             if (!record_.empty())
                 steps_.clear();  // the record finishes the rest later
-            else
+            else  // the failed step stays with the ones after it, so that their temporary files go
                 steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(done));
             return false;
         }
