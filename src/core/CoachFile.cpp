@@ -43,7 +43,7 @@ std::vector<CoachRec> ReadAllCoaches(const LeagueState& state) {
 }
 
 bool HoldsCoach(const CoachRec& coach) {
-    return !coach.Name.empty() && coach.Name[0] != '\0';
+    return HoldsName(coach.Name);
 }
 
 std::uint8_t CoachStyle(std::uint8_t offensive, std::uint8_t defensive) {

@@ -141,10 +141,9 @@ RosterCount CountAvailable(const core::LeagueState& state) {
     RosterCount count;
     for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
         const core::PlayerRec& p = state.RosterBuffer[0][i];
-        if (p.Name.empty() || static_cast<unsigned char>(p.Name[0]) < 1 || p.Condition <= 90)
-            continue;
+        if (!core::HoldsPlayer(p) || p.Condition <= 90) continue;
         ++count.players;
-        if (p.Position < 5) ++count.byPosition[p.Position];
+        if (p.Position < core::kPositionCount) ++count.byPosition[p.Position];
     }
     return count;
 }

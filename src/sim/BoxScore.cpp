@@ -135,9 +135,9 @@ std::optional<std::string> WriteBoxScore(GameEngine& game, GameServices& service
                                " saves out of " + std::to_string(g.ShotsAgainst[p]) + " shots";
             if (g.GoalieOfRecord == p) {
                 line += g.Score > other ? ",  W, " : g.Score == other ? ",  T, " : ",  L, ";
-                line += std::to_string(player.SHGoals) + "-" +
-                        std::to_string(player.GameWinningGoals) + "-" +
-                        std::to_string(player.GameTyingGoals);
+                line += std::to_string(core::GoalieWins(player)) + "-" +
+                        std::to_string(core::GoalieLosses(player)) + "-" +
+                        std::to_string(core::GoalieTies(player));
             }
             add(line + "<BR>");
         }

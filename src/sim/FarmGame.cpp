@@ -7,6 +7,7 @@
 
 #include "core/NameText.h"
 #include "core/Ratings.h"
+#include "platform/Text.h"
 #include "sim/GameState.h"
 #include "sim/Injuries.h"
 
@@ -16,20 +17,18 @@ namespace {
 
 const std::string kDashes(37, '-');
 
+// On the farm and healthy.
+bool OnFarm(const core::PlayerRec& p) {
+    return core::HoldsPlayer(p) && core::HealthyAt(p.Status, core::kFarm);
+}
+
 bool FarmSkater(const core::PlayerRec& p) {
-    return HoldsPlayer(p) && p.Status == 0 && p.Position != kGoalie;
+    return OnFarm(p) && p.Position != kGoalie;
 }
 
-std::uint8_t& RatingOf(core::PlayerRec& p, int k) {
-    std::uint8_t* ratings[] = {&p.Intensity,   &p.Speed,      &p.Strength, &p.Endurance,
-                               &p.Durability,  &p.Discipline, &p.Skating,  &p.Passing,
-                               &p.PuckControl, &p.Defence,    &p.Scoring,  &p.Experience,
-                               &p.Leadership};
-    return *ratings[k];
-}
-
+// Rating k of the player, k indexed as GameTeamRec::Rating.
 int RatingOf(const core::PlayerRec& p, int k) {
-    return RatingOf(const_cast<core::PlayerRec&>(p), k);
+    return p.*core::kRatingFields[static_cast<std::size_t>(k)];
 }
 
 std::string Trim(const std::string& text) {
@@ -52,8 +51,8 @@ void AddInt16(std::int16_t& field, int amount) {
 
 std::string ClubName(const core::LeagueState& state, int team) {
     const std::string& farm = state.FarmTeams[team].Name;
-    std::string name = farm.empty() || farm[0] == '\0' ? state.Teams[team].Name : farm;
-    name.resize(15, ' ');
+    std::string name =
+        platform::AlignLeft(core::HoldsName(farm) ? farm : state.Teams[team].Name, 15);
     for (char& c : name)
         if (c == '\0') c = ' ';
     return name;
@@ -79,8 +78,8 @@ std::uint8_t PickAssistant(const core::LeagueState& state, platform::Random& rng
 }
 
 void DriftRatings(core::PlayerRec& p, platform::Random& rng) {
-    for (int k = 0; k < 13; ++k) {
-        std::uint8_t& r = RatingOf(p, k);
+    for (const core::RatingField field : core::kRatingFields) {
+        std::uint8_t& r = p.*field;
         const int v = static_cast<int>(rng.Next() * 25) + p.Age;
         if (v > 40) {
             if (r >= 36)
@@ -152,7 +151,7 @@ std::uint8_t PickFarmGoalie(const core::LeagueState& state, platform::Random& rn
     std::vector<std::uint8_t> goalies;
     for (std::size_t p = 0; p < core::kTeamPlaces; ++p) {
         const core::PlayerRec& player = state.RosterBuffer[slot][p];
-        if (player.Status == 0 && player.Position == kGoalie)
+        if (core::HealthyAt(player.Status, core::kFarm) && player.Position == kGoalie)
             goalies.push_back(static_cast<std::uint8_t>(p));
     }
     if (goalies.empty()) return kNobody;
@@ -208,7 +207,7 @@ std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int hom
         const FarmSide& other = sides[1 - s];
         if (other.goalie != kNobody) {
             core::PlayerRec& goalie = state.RosterBuffer[1 - s][other.goalie];
-            AddInt16(goalie.FarmPIM, side.goals);
+            AddInt16(core::FarmGoalsAgainst(goalie), side.goals);
             AddByte(goalie.FarmGP, 1);
         }
     }
@@ -245,7 +244,7 @@ std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int hom
     for (int s = 0; s < 2; ++s) {
         for (std::size_t place = 0; place < core::kTeamPlaces; ++place) {
             core::PlayerRec& p = state.RosterBuffer[s][place];
-            if (!HoldsPlayer(p) || p.Status != 0) continue;
+            if (!OnFarm(p)) continue;
             if (p.Position != kGoalie) AddByte(p.FarmGP, 1);
             if (rng.Rand(3) == 1 && rng.Rand(100) > p.Endurance) {
                 if (p.Condition == 0) p.Condition = 100;
@@ -278,7 +277,7 @@ std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int hom
         for (int s = 0; s < 2; ++s) {
             for (std::size_t place = 0; place < core::kTeamPlaces; ++place) {
                 core::PlayerRec& p = state.RosterBuffer[s][place];
-                if (rng.Rand(30) == 1 && HoldsPlayer(p) && p.Status == 0) DriftRatings(p, rng);
+                if (rng.Rand(30) == 1 && OnFarm(p)) DriftRatings(p, rng);
             }
         }
     }

@@ -276,7 +276,7 @@ private:
     // condition before the game (the cap of recovery) and its recovery per tick on the bench.
     std::array<std::array<std::uint8_t, kPlaces>, 2> position_{};
     // Dressed places of each side by position, ascending.
-    std::array<std::array<std::vector<std::uint8_t>, 5>, 2> dressedAt_;
+    std::array<std::array<std::vector<std::uint8_t>, core::kPositionCount>, 2> dressedAt_;
     std::array<std::array<float, kPlaces>, 2> conditionCap_{};
     std::array<std::array<double, kPlaces>, 2> benchRecovery_{};
     // Each place's loss of condition per tick on the ice, and the opponent's line aggression it

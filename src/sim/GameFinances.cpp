@@ -16,7 +16,7 @@ int StarPlayers(const core::LeagueState& state, int slot) {
     int stars = 0;
     for (std::size_t p = 0; p < core::kTeamPlaces; ++p) {
         const core::PlayerRec& player = state.RosterBuffer[slot][p];
-        if (player.Status == 200 && core::Overall(player) >= 80) ++stars;
+        if (core::HealthyAt(player.Status, core::kDressed) && core::Overall(player) >= 80) ++stars;
     }
     return stars;
 }

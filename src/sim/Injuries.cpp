@@ -35,10 +35,6 @@ std::optional<std::vector<InjuryType>> TypesOfClass(const core::LeagueState& sta
     return types;
 }
 
-void SetClass(core::PlayerRec& player, int cls) {
-    player.Status = static_cast<std::uint8_t>(player.Status - player.Status % 10 + cls);
-}
-
 }  // namespace
 
 void AppendNews(const core::LeagueState& state, const std::string& line) {
@@ -49,7 +45,7 @@ void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int
     auto& roster = state.RosterBuffer[slot];
     const auto injured =
         std::count_if(roster.begin(), roster.begin() + core::kTeamPlaces,
-                      [](const core::PlayerRec& p) { return p.Status % 100 != 0; });
+                      [](const core::PlayerRec& p) { return core::IsInjured(p.Status); });
     if (injured > 5) return;
 
     core::PlayerRec& player = roster[place];
@@ -59,11 +55,13 @@ void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int
         return;
     }
     int cls = 1;
-    while (cls < 6 && rng.Rand(95 + 3 * state.League.InjuryLevel + 5 * cls) >= durability) ++cls;
+    while (cls < core::kMaxInjuryClass &&
+           rng.Rand(95 + 3 * state.League.InjuryLevel + 5 * cls) >= durability)
+        ++cls;
     if (rng.Rand(100) > durability) cls = 1;
     player.Condition = static_cast<std::uint8_t>(
         std::max(0, player.Condition - (100 - core::InjuryCondition[cls])));
-    SetClass(player, cls);
+    player.Status = core::WithInjuryClass(player.Status, static_cast<std::uint8_t>(cls));
     core::TeamRec& club = state.Teams[team];
     club.LinesValid = core::kFalse16;
 
@@ -88,12 +86,11 @@ void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int
 void InjuryRecoveryStep(core::LeagueState& state, platform::Random& rng, int slot, int place,
                         int team) {
     core::PlayerRec& player = state.RosterBuffer[slot][place];
-    int cls = player.Status % 100;
-    player.Status = static_cast<std::uint8_t>(player.Status - cls);
-    if (cls > 7) cls = 6;
+    int cls = core::InjuryClass(player.Status);
+    if (cls > 7) cls = core::kMaxInjuryClass;
     player.Condition = static_cast<std::uint8_t>(
         std::min(100, player.Condition + rng.Rand(core::InjuryRecovery[cls])));
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= core::kMaxInjuryClass; ++k) {
         if (core::InjuryCondition[k] < player.Condition) {
             cls = k;
             break;
@@ -106,7 +103,7 @@ void InjuryRecoveryStep(core::LeagueState& state, platform::Random& rng, int slo
         AppendNews(state, core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
                               " returns from injury<BR><BR>");
     }
-    player.Status = static_cast<std::uint8_t>(player.Status + cls);
+    player.Status = core::WithInjuryClass(player.Status, static_cast<std::uint8_t>(cls));
 }
 
 }  // namespace tvk::sim

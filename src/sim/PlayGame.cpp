@@ -46,7 +46,7 @@ std::optional<CoachRatings> CoachOf(const core::LeagueState& state, int team) {
 // The rest a player gets on a day he did not play.
 void RestRule(GameEngine& game, core::LeagueState& state, int side, int place, int team) {
     core::PlayerRec& p = state.RosterBuffer[side][place];
-    if (p.Status % 100 == 0) {
+    if (!core::IsInjured(p.Status)) {
         if (game.Rand(19) < 2.0 * game.GameTeam[side].Rating[place][kEndurance])
             p.Condition = static_cast<std::uint8_t>(std::min(100, p.Condition + 1));
     } else {
@@ -97,7 +97,7 @@ void RecordResult(GameEngine& game, core::LeagueState& state, int side) {
         kind = 1;
         Increment(t.Ties);
         if (game.Overtime) Increment(t.SOLosses);
-        Increment(goalie.GameTyingGoals);
+        Increment(core::GoalieTies(goalie));
         if (own.TyingGoalLast)
             if (core::PlayerRec* scorer = scorerOf(g)) Increment(scorer->GameTyingGoals);
     } else if (g > a) {
@@ -105,7 +105,7 @@ void RecordResult(GameEngine& game, core::LeagueState& state, int side) {
         Increment(t.Wins);
         if (game.Overtime) Increment(t.OTWins);
         if (shootout) Increment(t.Ties);
-        Increment(goalie.SHGoals);
+        Increment(core::GoalieWins(goalie));
         if (!shootout)
             if (core::PlayerRec* scorer = scorerOf(a + 1)) Increment(scorer->GameWinningGoals);
     } else {
@@ -113,9 +113,9 @@ void RecordResult(GameEngine& game, core::LeagueState& state, int side) {
         if (game.Overtime) Increment(t.OTLosses);
         if (shootout) Increment(t.SOLosses);
         if (game.Overtime && state.League.PointSystem != 2)
-            Increment(goalie.GameTyingGoals);
+            Increment(core::GoalieTies(goalie));
         else
-            Increment(goalie.GameWinningGoals);
+            Increment(core::GoalieLosses(goalie));
     }
     t.Streak = static_cast<std::uint8_t>(std::min(255, NextStreak(state, team, kind)));
 }
@@ -127,7 +127,8 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
     const int opponentScore = game.GameTeam[1 - side].Score;
     for (int i = 0; i < kPlaces; ++i) {
         core::PlayerRec& p = state.RosterBuffer[side][i];
-        if (p.Suspension != 0 && p.Suspension != 88 && p.Suspension != 99) {
+        if (p.Suspension != 0 && p.Suspension != core::kPersonalReasons &&
+            p.Suspension != core::kHoldout) {
             if (--p.Suspension == 0)
                 AppendNews(state, Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" +
                                       " completes suspension<BR><BR>");
@@ -148,11 +149,13 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
                     RestRule(game, state, side, i, team);
                 } else {
                     Increment(p.GP);
-                    Add(p.Shots, g.ShotsAgainst[i]);
-                    Add(p.Goals, g.PIM[i]);
-                    Add(p.PlusMinus, static_cast<long long>(RoundEven(g.TimeOnIce[i] / 60.0)));
-                    if (opponentScore == 0 && g.TimeOnIce[i] / 60.0 >= 45) Increment(p.PPGoals);
-                    if (game.Rand(20) > 2 * e && p.Name[0] != '\0' && p.Condition > 0)
+                    Add(core::ShotsAgainst(p), g.ShotsAgainst[i]);
+                    Add(core::GoaliePIM(p), g.PIM[i]);
+                    Add(core::GoalieMinutes(p),
+                        static_cast<long long>(RoundEven(g.TimeOnIce[i] / 60.0)));
+                    if (opponentScore == 0 && g.TimeOnIce[i] / 60.0 >= 45)
+                        Increment(core::Shutouts(p));
+                    if (game.Rand(20) > 2 * e && core::HoldsPlayer(p) && p.Condition > 0)
                         --p.Condition;
                 }
             } else {
@@ -175,7 +178,7 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
                 }
             }
         }
-        if (p.Status % 100 == 0)
+        if (!core::IsInjured(p.Status))
             p.Condition = static_cast<std::uint8_t>(std::clamp<int>(p.Condition, 95, 100));
         else if (p.Condition > 100)
             p.Condition = 100;
@@ -194,7 +197,7 @@ void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side) {
         const double discipline = std::pow(static_cast<double>(g.Rating[i][kDiscipline]), 1.5);
         int n = 0;
         if (g.PlayerState[i] == kEjectedCausedInjury) {
-            const int c = state.RosterBuffer[1 - side][g.Victim[i]].Status % 100;
+            const int c = core::InjuryClass(state.RosterBuffer[1 - side][g.Victim[i]].Status);
             if (game.Rand(limit) > discipline + 65 - 5 * c) {
                 if (c > 1) {
                     const int times = game.Rand(3);
@@ -207,7 +210,7 @@ void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side) {
         if (state.League.SuspensionsOn != 0 && n > 0) {
             p.Suspension = static_cast<std::uint8_t>(n);
             // The player leaves the dressed roster; an injury from this game stays recorded.
-            p.Status = static_cast<std::uint8_t>(100 + p.Status % 100);
+            p.Status = core::WithRosterLevel(p.Status, core::kScratched);
             const std::string games = std::to_string(n);
             game.GameNotes.push_back(Condense(p.Name) + " receives " + games +
                                      " game suspension<BR>");

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <string>
 
+#include "platform/Text.h"
+
 namespace tvk::team {
 
 // `text` cut to `width` bytes or filled up with blanks, as the record writer stores it.
 inline std::string AsStored(const std::string& text, std::size_t width) {
-    std::string stored = text.substr(0, width);
-    stored.resize(width, ' ');
-    return stored;
+    return platform::AlignLeft(text, static_cast<int>(width));
 }
 
 }  // namespace tvk::team

@@ -24,7 +24,7 @@ bool IsExempt(const core::LeagueRec& league, const core::PlayerRec& player) {
 
 // On the pro roster, not dressed, with his injury digit.
 void KeepOnProRoster(core::PlayerRec& player) {
-    player.Status = static_cast<std::uint8_t>(player.Status % 100 + kScratched);
+    player.Status = core::WithRosterLevel(player.Status, core::kScratched);
 }
 
 bool AlreadyOnWaivers(const core::RecordFile& file, const std::string& name) {
@@ -82,7 +82,7 @@ bool CheckWaivers(core::LeagueState& state, platform::Ui& ui, const platform::Cl
         KeepOnProRoster(player);
         return false;
     }
-    player.Status = static_cast<std::uint8_t>(player.Status % 100);
+    player.Status = core::WithRosterLevel(player.Status, core::kFarm);
 
     const std::uint8_t lineTeam = RT == kCurrentTeam ? state.CurrentTeam : RT;
     const std::string line = core::Condense(state.Teams[lineTeam].Name) + " place " +

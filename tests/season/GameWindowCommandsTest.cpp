@@ -16,7 +16,7 @@ using platform::MsgResult;
 core::PlayerRec SlowHealer() {
     core::PlayerRec p;
     p.Name = "Slow Healer";
-    p.Status = 106;  // the lowest class: every recovery step adds one point
+    p.Status = core::MakeStatus(core::kScratched, 6);  // every recovery step adds one point
     p.Condition = 20;
     return p;
 }

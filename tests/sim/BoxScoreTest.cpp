@@ -61,10 +61,10 @@ struct FinishedGame : LeagueGame {
         v.PlusMinus[kFirstLeftWing] = -2;
         v.TimeOnIce[kFirstLeftWing] = 89;
         v.TimeOnIce[kFirstRightWing] = 90;
-        Player(0, kGoalie1).SHGoals = 12;
-        Player(0, kGoalie1).GameWinningGoals = 7;
-        Player(0, kGoalie1).GameTyingGoals = 3;
-        Player(1, kGoalie1).GameWinningGoals = 4;
+        core::GoalieWins(Player(0, kGoalie1)) = 12;
+        core::GoalieLosses(Player(0, kGoalie1)) = 7;
+        core::GoalieTies(Player(0, kGoalie1)) = 3;
+        core::GoalieLosses(Player(1, kGoalie1)) = 4;
         session.CurrentGameNumber = 37;
     }
     // The attendance the box score will book (its one draw scripted to 5).

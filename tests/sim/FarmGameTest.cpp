@@ -16,12 +16,12 @@ void FarmRoster(core::LeagueState& state, int slot, int skaters, bool goalie = t
     for (int p = 0; p < skaters; ++p) {
         core::PlayerRec& player = state.RosterBuffer[slot][p];
         player = MakePlayer("Farm Skater" + std::to_string(p), p < 4 ? kCentre : kDefenceman, 50);
-        player.Status = 0;
+        player.Status = core::kFarm;
     }
     if (goalie) {
         core::PlayerRec& g = state.RosterBuffer[slot][40];
         g = MakePlayer("Farm Goalie", kGoalie, 60);
-        g.Status = 0;
+        g.Status = core::kFarm;
     }
 }
 
@@ -119,7 +119,7 @@ TEST(FarmGame, WholeGameBookkeeping) {
         int homeFarmGoals = 0;
         for (int p = 0; p < kPlaces; ++p) homeFarmGoals += state.RosterBuffer[1][p].FarmGoals;
         EXPECT_EQ(homeFarmGoals, home.GoalsFor);  // 20 skaters: nobody entries never drawn
-        EXPECT_EQ(state.RosterBuffer[1][40].FarmPIM, visitor.GoalsFor);
+        EXPECT_EQ(core::FarmGoalsAgainst(state.RosterBuffer[1][40]), visitor.GoalsFor);
         EXPECT_EQ(state.RosterBuffer[1][40].FarmGP, 1);
     }
 }

@@ -42,11 +42,11 @@ TEST(SeasonInvariants, LeagueFiguresBalance) {
             for (int slot = 0; slot < 2; ++slot) {
                 for (int p = 0; p < kPlaces; ++p) {
                     const core::PlayerRec& player = state.RosterBuffer[slot][p];
-                    if (player.Name[0] == '\0') continue;
+                    if (!core::HoldsPlayer(player)) continue;
                     EXPECT_LE(
                         player.Suspension == 99 || player.Suspension == 88 ? 0 : player.Suspension,
                         5);
-                    if (player.Status % 100 == 0) {
+                    if (!core::IsInjured(player.Status)) {
                         EXPECT_GE(player.Condition, 95) << "game " << game;
                         EXPECT_LE(player.Condition, 100);
                     }
@@ -75,7 +75,7 @@ TEST(SeasonInvariants, LeagueFiguresBalance) {
         core::loadteam(state, static_cast<std::uint8_t>(t), 0);
         for (int p = 0; p < kPlaces; ++p)
             if (state.RosterBuffer[0][p].Position == kGoalie)
-                goalieWins += state.RosterBuffer[0][p].SHGoals;
+                goalieWins += core::GoalieWins(state.RosterBuffer[0][p]);
     }
     EXPECT_EQ(wins, losses);
     EXPECT_EQ(wins, game);  // the shootout leaves no game tied
