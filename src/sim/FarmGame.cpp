@@ -58,14 +58,6 @@ std::string ClubName(const core::LeagueState& state, int team) {
     return name;
 }
 
-struct FarmSide {
-    int team = 0;
-    int offence = 0, penalty = 0, defence = 0, goals = 0;
-    std::uint8_t goalie = kNobody;
-    std::string name;
-    std::vector<std::string> lines;
-};
-
 // The assistant of a goal: up to 100 draws for a player who has not yet scored or assisted.
 std::uint8_t PickAssistant(const core::LeagueState& state, platform::Random& rng, int slot,
                            const std::array<bool, kPlaces>& used) {
@@ -159,87 +151,74 @@ std::uint8_t PickFarmGoalie(const core::LeagueState& state, platform::Random& rn
     return goalies[rng.Rand(static_cast<double>(goalies.size())) - 1];
 }
 
-std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int home, int visitor) {
-    std::array<FarmSide, 2> sides;
-    sides[0].team = visitor;
-    sides[1].team = home;
+FarmGameResult PlayFarmGame(const core::LeagueState& state, platform::Random& rng, int home,
+                            int visitor) {
+    FarmGameResult game;
+    std::array<int, 2> offence{}, penalty{}, defence{};
+    game.Sides[0].Team = visitor;
+    game.Sides[1].Team = home;
     for (int s = 0; s < 2; ++s) {
-        FarmSide& side = sides[s];
-        side.offence = FarmStrength(state, s, kPassing, kScoring);
-        side.penalty = FarmStrength(state, s, kExperience, kSkating);
-        side.goalie = PickFarmGoalie(state, rng, s);
-        side.defence =
+        FarmSide& side = game.Sides[s];
+        offence[s] = FarmStrength(state, s, kPassing, kScoring);
+        penalty[s] = FarmStrength(state, s, kExperience, kSkating);
+        side.Goalie = PickFarmGoalie(state, rng, s);
+        defence[s] =
             FarmStrength(state, s, kStrength, kDefence) +
-            (side.goalie == kNobody ? 150 : 5 * core::Overall(state.RosterBuffer[s][side.goalie]));
+            (side.Goalie == kNobody ? 150 : 5 * core::Overall(state.RosterBuffer[s][side.Goalie]));
     }
-    for (int s = 0; s < 2; ++s)
-        sides[s].goals = FarmGoals(rng, sides[s].offence, sides[1 - s].defence);
-    for (int s = 0; s < 2; ++s) sides[s].name = ClubName(state, sides[s].team);
+    for (int s = 0; s < 2; ++s) game.Sides[s].Goals = FarmGoals(rng, offence[s], defence[1 - s]);
 
     std::array<std::array<bool, kPlaces>, 2> used{};
     for (int s = 0; s < 2; ++s) {
-        FarmSide& side = sides[s];
-        auto& roster = state.RosterBuffer[s];
-        for (int goal = 0; goal < side.goals; ++goal) {
-            std::string line;
-            const std::uint8_t scorer = PickFarmSkater(state, rng, s, kScoring);
-            if (scorer == kNobody) {
-                line = "unknown";
-            } else {
-                core::PlayerRec& p = roster[scorer];
-                line = Trim(p.Name) + " " + std::to_string(p.FarmGoals + 1);
-                AddByte(p.FarmGoals, 1);
-                used[s][scorer] = true;
+        FarmSide& side = game.Sides[s];
+        std::array<int, kPlaces> scored{};  // goals of each place so far in this game
+        for (int goal = 0; goal < side.Goals; ++goal) {
+            FarmGoal g;
+            g.Scorer = PickFarmSkater(state, rng, s, kScoring);
+            if (g.Scorer != kNobody) {
+                const int before = state.RosterBuffer[s][g.Scorer].FarmGoals + scored[g.Scorer]++;
+                g.Tally = std::min(before, 255) + 1;  // the season count is a byte
+                used[s][g.Scorer] = true;
             }
-            std::string assistants[2];
-            for (std::string& assistant : assistants) {
-                const std::uint8_t a = PickAssistant(state, rng, s, used[s]);
-                if (a == kNobody) {
-                    assistant = "unknown";
-                } else {
-                    used[s][a] = true;
-                    AddByte(roster[a].FarmAssists, 1);
-                    assistant = Trim(roster[a].Name);
-                }
+            for (std::uint8_t& assistant : g.Assists) {
+                assistant = PickAssistant(state, rng, s, used[s]);
+                if (assistant != kNobody) used[s][assistant] = true;
             }
-            side.lines.push_back(line + " (" + assistants[0] + ", " + assistants[1] + ")");
-        }
-        const FarmSide& other = sides[1 - s];
-        if (other.goalie != kNobody) {
-            core::PlayerRec& goalie = state.RosterBuffer[1 - s][other.goalie];
-            AddInt16(core::FarmGoalsAgainst(goalie), side.goals);
-            AddByte(goalie.FarmGP, 1);
+            side.Scoring.push_back(g);
         }
     }
 
-    std::string text;
-    auto add = [&](const std::string& line) { text += line + "\r\n"; };
-    add(sides[0].name + std::to_string(sides[0].goals));
-    add(sides[1].name + std::to_string(sides[1].goals));
-    add(kDashes);
-    for (const FarmSide& side : sides) {
-        for (const std::string& line : side.lines) add(line);
-        add("");
-    }
-    add(kDashes);
-    add("Goalies");
     for (int s = 0; s < 2; ++s) {
-        const std::uint8_t g = sides[s].goalie;
-        add(Trim(sides[s].name) + ": " +
-            (g == kNobody ? std::string("unknown") : Trim(state.RosterBuffer[s][g].Name)));
-    }
-    add(kDashes);
-    add("");
-
-    for (int s = 0; s < 2; ++s) {
-        const int n = rng.Rand(sides[s].penalty) / 250;
+        const int n = rng.Rand(penalty[s]) / 250;
         for (int i = 0; i <= n; ++i) {
             const std::uint8_t p = PickFarmSkater(state, rng, s, kSkating);
             if (p == kNobody) continue;
-            AddInt16(state.RosterBuffer[s][p].FarmPIM, 2);
-            if (rng.Rand(10) == 1) AddInt16(state.RosterBuffer[s][p].FarmPIM, 5);
+            game.Sides[s].Penalties.push_back({p, rng.Rand(10) == 1 ? 7 : 2});
         }
     }
+    return game;
+}
+
+void RecordFarmGame(core::LeagueState& state, platform::Random& rng, const FarmGameResult& game,
+                    std::vector<std::string>* failedFiles) {
+    for (int s = 0; s < 2; ++s) {
+        const FarmSide& side = game.Sides[s];
+        auto& roster = state.RosterBuffer[s];
+        for (const FarmGoal& g : side.Scoring) {
+            if (g.Scorer != kNobody) AddByte(roster[g.Scorer].FarmGoals, 1);
+            for (const std::uint8_t a : g.Assists)
+                if (a != kNobody) AddByte(roster[a].FarmAssists, 1);
+        }
+        const std::uint8_t otherGoalie = game.Sides[1 - s].Goalie;
+        if (otherGoalie != kNobody) {
+            core::PlayerRec& goalie = state.RosterBuffer[1 - s][otherGoalie];
+            AddInt16(core::FarmGoalsAgainst(goalie), side.Goals);
+            AddByte(goalie.FarmGP, 1);
+        }
+    }
+    for (int s = 0; s < 2; ++s)
+        for (const auto& [place, minutes] : game.Sides[s].Penalties)
+            AddInt16(state.RosterBuffer[s][place].FarmPIM, minutes);
 
     for (int s = 0; s < 2; ++s) {
         for (std::size_t place = 0; place < core::kTeamPlaces; ++place) {
@@ -250,14 +229,15 @@ std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int hom
                 if (p.Condition == 0) p.Condition = 100;
                 --p.Condition;
                 if (rng.Rand(100) == 1 && rng.Rand(100) > p.Durability)
-                    InjurePlayer(state, rng, s, static_cast<int>(place), sides[s].team);
+                    InjurePlayer(state, rng, s, static_cast<int>(place), game.Sides[s].Team,
+                                 failedFiles);
             }
         }
     }
 
-    core::FarmRec& visitorClub = state.FarmTeams[visitor];
-    core::FarmRec& homeClub = state.FarmTeams[home];
-    const int gv = sides[0].goals, gh = sides[1].goals;
+    core::FarmRec& visitorClub = state.FarmTeams[game.Sides[0].Team];
+    core::FarmRec& homeClub = state.FarmTeams[game.Sides[1].Team];
+    const int gv = game.Sides[0].Goals, gh = game.Sides[1].Goals;
     if (gv > gh) {
         AddByte(visitorClub.Wins, 1);
         AddByte(homeClub.Losses, 1);
@@ -281,7 +261,41 @@ std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int hom
             }
         }
     }
+}
+
+std::string FarmBoxText(const core::LeagueState& state, const FarmGameResult& game) {
+    std::array<std::string, 2> names;
+    for (int s = 0; s < 2; ++s) names[s] = ClubName(state, game.Sides[s].Team);
+    auto playerName = [&](int s, std::uint8_t place) {
+        return place == kNobody ? std::string("unknown") : Trim(state.RosterBuffer[s][place].Name);
+    };
+
+    std::string text;
+    auto add = [&](const std::string& line) { text += line + "\r\n"; };
+    for (int s = 0; s < 2; ++s) add(names[s] + std::to_string(game.Sides[s].Goals));
+    add(kDashes);
+    for (int s = 0; s < 2; ++s) {
+        for (const FarmGoal& g : game.Sides[s].Scoring) {
+            std::string line = playerName(s, g.Scorer);
+            if (g.Scorer != kNobody) line += " " + std::to_string(g.Tally);
+            add(line + " (" + playerName(s, g.Assists[0]) + ", " + playerName(s, g.Assists[1]) +
+                ")");
+        }
+        add("");
+    }
+    add(kDashes);
+    add("Goalies");
+    for (int s = 0; s < 2; ++s) add(Trim(names[s]) + ": " + playerName(s, game.Sides[s].Goalie));
+    add(kDashes);
+    add("");
     return text;
+}
+
+std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int home, int visitor,
+                        std::vector<std::string>* failedFiles) {
+    const FarmGameResult game = PlayFarmGame(state, rng, home, visitor);
+    RecordFarmGame(state, rng, game, failedFiles);
+    return FarmBoxText(state, game);
 }
 
 }  // namespace tvk::sim

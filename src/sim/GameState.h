@@ -152,6 +152,12 @@ struct CoachRatings {
     int Leadership = 70;
 };
 
+// The crowd and the gate of a league game: booked after it, shown in its box score.
+struct GameGate {
+    int Attendance = 0;
+    std::int32_t Gate = 0;
+};
+
 // What a game hands back to its caller.
 struct GameResult {
     bool Played = false;  // false when a team was asked to play itself

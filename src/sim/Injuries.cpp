@@ -2,14 +2,15 @@
 #include "sim/Injuries.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/FileHelpers.h"
 #include "core/NameText.h"
+#include "core/News.h"
 #include "core/SharedTables.h"
 #include "core/records/InjuryTypeRec.h"
 #include "core/records/RecordFile.h"
-#include "platform/TextFile.h"
 
 namespace tvk::sim {
 
@@ -37,11 +38,17 @@ std::optional<std::vector<InjuryType>> TypesOfClass(const core::LeagueState& sta
 
 }  // namespace
 
-void AppendNews(const core::LeagueState& state, const std::string& line) {
-    platform::AppendTextLines(state.SwapTra, {line});
+void PostGameNews(const core::LeagueState& state, const std::string& line,
+                  std::vector<std::string>* failedFiles) {
+    const core::FileResult written = core::AppendNews(state, line, core::NewsLogs::Pending);
+    if (written || failedFiles == nullptr) return;
+    const std::string file = written.file.string();
+    if (std::find(failedFiles->begin(), failedFiles->end(), file) == failedFiles->end())
+        failedFiles->push_back(file);
 }
 
-void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int place, int team) {
+void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int place, int team,
+                  std::vector<std::string>* failedFiles) {
     auto& roster = state.RosterBuffer[slot];
     const auto injured =
         std::count_if(roster.begin(), roster.begin() + core::kTeamPlaces,
@@ -78,13 +85,15 @@ void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int
             name = type.name;
         }
     }
-    AppendNews(state, core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
-                          " suffers " + name + ", sidelined " +
-                          std::string(core::InjuryDurations[cls]) + "<BR><BR>");
+    PostGameNews(state,
+                 core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
+                     " suffers " + name + ", sidelined " + std::string(core::InjuryDurations[cls]) +
+                     "<BR><BR>",
+                 failedFiles);
 }
 
 void InjuryRecoveryStep(core::LeagueState& state, platform::Random& rng, int slot, int place,
-                        int team) {
+                        int team, std::vector<std::string>* failedFiles) {
     core::PlayerRec& player = state.RosterBuffer[slot][place];
     int cls = core::InjuryClass(player.Status);
     if (cls > 7) cls = core::kMaxInjuryClass;
@@ -100,8 +109,10 @@ void InjuryRecoveryStep(core::LeagueState& state, platform::Random& rng, int slo
         cls = 0;
         core::TeamRec& club = state.Teams[team];
         club.LinesValid = core::kFalse16;
-        AppendNews(state, core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
-                              " returns from injury<BR><BR>");
+        PostGameNews(state,
+                     core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
+                         " returns from injury<BR><BR>",
+                     failedFiles);
     }
     player.Status = core::WithInjuryClass(player.Status, static_cast<std::uint8_t>(cls));
 }

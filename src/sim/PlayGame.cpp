@@ -8,6 +8,8 @@
 #include "core/TeamTransfer.h"
 #include "sim/EngineText.h"
 #include "sim/FarmGame.h"
+#include "sim/GameFinances.h"
+#include "sim/GameStars.h"
 #include "sim/Injuries.h"
 #include "team/AutoRoster.h"
 
@@ -50,7 +52,7 @@ void RestRule(GameEngine& game, core::LeagueState& state, int side, int place, i
         if (game.Rand(19) < 2.0 * game.GameTeam[side].Rating[place][kEndurance])
             p.Condition = static_cast<std::uint8_t>(std::min(100, p.Condition + 1));
     } else {
-        InjuryRecoveryStep(state, game.Generator(), side, place, team);
+        InjuryRecoveryStep(state, game.Generator(), side, place, team, &game.Session().FailedFiles);
     }
 }
 
@@ -130,14 +132,17 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
         if (p.Suspension != 0 && p.Suspension != core::kPersonalReasons &&
             p.Suspension != core::kHoldout) {
             if (--p.Suspension == 0)
-                AppendNews(state, Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" +
-                                      " completes suspension<BR><BR>");
+                PostGameNews(state,
+                             Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" +
+                                 " completes suspension<BR><BR>",
+                             &game.Session().FailedFiles);
         }
         const double e = g.Rating[i][kEndurance];
         if (g.PlayerState[i] < 0) {
             RestRule(game, state, side, i, team);
         } else {
-            if (g.PlayerState[i] == kInjured) InjurePlayer(state, game.Generator(), side, i, team);
+            if (g.PlayerState[i] == kInjured)
+                InjurePlayer(state, game.Generator(), side, i, team, &game.Session().FailedFiles);
             Add(p.Assists, g.Assists[i]);
             Add(p.Hits, g.Hits[i]);
             if (g.Goals[i] + g.Assists[i] > 0)
@@ -214,8 +219,10 @@ void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side) {
             const std::string games = std::to_string(n);
             game.GameNotes.push_back(Condense(p.Name) + " receives " + games +
                                      " game suspension<BR>");
-            AppendNews(state, Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" + " suspended " +
-                                  games + " games<BR><BR>");
+            PostGameNews(state,
+                         Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" + " suspended " +
+                             games + " games<BR><BR>",
+                         &game.Session().FailedFiles);
         }
     }
 }
@@ -264,10 +271,14 @@ GameResult PlayGame(GameServices& services, int visitor, int home) {
 
 void RecordGameResults(GameEngine& game, GameServices& services) {
     core::LeagueState& state = services.State;
+    GameSession& session = services.Session;
     const core::LeagueRec& league = state.League;
-    if (league.FarmLeagueOn != 0 && league.InPlayoffs == 0)
-        game.FarmBoxText =
-            SimFarmGame(state, game.Generator(), game.GameTeams[1], game.GameTeams[0]);
+    if (league.FarmLeagueOn != 0 && league.InPlayoffs == 0) {
+        const FarmGameResult farm =
+            PlayFarmGame(state, game.Generator(), game.GameTeams[1], game.GameTeams[0]);
+        RecordFarmGame(state, game.Generator(), farm, &session.FailedFiles);
+        game.FarmBoxText = FarmBoxText(state, farm);
+    }
     if (league.InPlayoffs != 0 && league.SeasonComplete == 0) RecordSeries(game, state);
 
     for (int side = 0; side < 2; ++side) {
@@ -288,8 +299,9 @@ void RecordGameResults(GameEngine& game, GameServices& services) {
     }
     for (int side = 0; side < 2; ++side) RecordSuspensions(game, state, side);
     SwitchMenus(state, services.Menus);
+    CreditStarPoints(game);
+    BookGameFinances(game, state);
 
-    GameSession& session = services.Session;
     const auto written = WriteBoxScore(game, services);
     if (!written)
         session.FailedFiles.push_back("box score of game " +

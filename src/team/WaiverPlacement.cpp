@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/NameText.h"
+#include "core/News.h"
 #include "core/records/RecordFile.h"
 #include "core/records/WaiverRec.h"
-#include "platform/TextFile.h"
 #include "team/FieldText.h"
 #include "team/TeamState.h"
 
@@ -87,10 +87,11 @@ bool CheckWaivers(core::LeagueState& state, platform::Ui& ui, const platform::Cl
     const std::uint8_t lineTeam = RT == kCurrentTeam ? state.CurrentTeam : RT;
     const std::string line = core::Condense(state.Teams[lineTeam].Name) + " place " +
                              core::Condense(player.Name) + " on waivers<BR><BR>";
-    for (const auto& log : {state.SwapTra, state.SwapHtr})
-        if (!platform::AppendTextLines(log, {line}))
-            ui.MessageBox("The transaction log " + log.string() + " could not be written.",
-                          teamName, platform::MsgIcon::Critical);
+    if (const core::FileResult logged =
+            core::AppendNews(state, line, core::NewsLogs::PendingAndSeason);
+        !logged)
+        ui.MessageBox("The transaction log " + logged.file.string() + " could not be written.",
+                      teamName, platform::MsgIcon::Critical);
     return false;
 }
 

@@ -124,5 +124,43 @@ TEST(FarmGame, WholeGameBookkeeping) {
     }
 }
 
+// Playing draws but books nothing; recording books exactly what was played.
+TEST(FarmGame, PlayBooksNothingAndRecordBooksWhatWasPlayed) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        core::LeagueState state;
+        state.AppDir = "/nonexistent";
+        FarmRoster(state, 0, 16);
+        FarmRoster(state, 1, 20);
+        const core::LeagueState before = state;
+        platform::Random rng(seed);
+        const FarmGameResult game = PlayFarmGame(state, rng, 4, 7);
+        for (int s = 0; s < 2; ++s)
+            for (int p = 0; p < kPlaces; ++p)
+                ASSERT_EQ(core::Encode(state.RosterBuffer[s][p]),
+                          core::Encode(before.RosterBuffer[s][p]));
+        ASSERT_EQ(core::Encode(state.FarmTeams[4]), core::Encode(before.FarmTeams[4]));
+
+        RecordFarmGame(state, rng, game);
+        for (int s = 0; s < 2; ++s) {
+            std::array<int, kPlaces> goals{}, assists{}, minutes{};
+            for (const FarmGoal& g : game.Sides[s].Scoring) {
+                if (g.Scorer != kNobody) ++goals[g.Scorer];
+                for (const std::uint8_t a : g.Assists)
+                    if (a != kNobody) ++assists[a];
+            }
+            for (const auto& [place, m] : game.Sides[s].Penalties) minutes[place] += m;
+            for (int p = 0; p < 40; ++p) {
+                const core::PlayerRec& player = state.RosterBuffer[s][p];
+                EXPECT_EQ(player.FarmGoals, goals[p]) << seed;
+                EXPECT_EQ(player.FarmAssists, assists[p]) << seed;
+                EXPECT_EQ(player.FarmPIM, minutes[p]) << seed;
+            }
+            EXPECT_EQ(core::FarmGoalsAgainst(state.RosterBuffer[s][40]), game.Sides[1 - s].Goals);
+        }
+        EXPECT_EQ(state.FarmTeams[7].GoalsFor, game.Sides[0].Goals);
+        EXPECT_EQ(state.FarmTeams[4].GoalsFor, game.Sides[1].Goals);
+    }
+}
+
 }  // namespace
 }  // namespace tvk::sim::test

@@ -309,5 +309,24 @@ TEST(GameResults, PlayoffSeries) {
     }
 }
 
+// Game news goes to the pending log; a log that cannot be written is named once with the files
+// the game could not write, and the game counts all the same.
+TEST(GameResults, AnUnwritableNewsLogIsReportedWithTheGame) {
+    LeagueGame g;
+    g.Setup();
+    g.Finish(2, 1);
+    std::filesystem::create_directories(g.state.SwapTra);  // a folder where the log should be
+    g.Player(0, kFirstDefence + 4).Suspension = 1;
+    g.Player(0, kFirstDefence + 5).Suspension = 1;  // two lines, one report of the file
+    g.ui.ExpectMessage("These files could not be written:\n" + g.state.SwapTra.string());
+    RecordGameResults(*g.e, g.services);
+    EXPECT_TRUE(g.ui.AllAnswered());
+    ASSERT_EQ(g.ui.Boxes().size(), 1u);
+    EXPECT_EQ(g.ui.Boxes()[0].text,
+              "These files could not be written:\n" + g.state.SwapTra.string());
+    EXPECT_EQ(g.state.Teams[0].Wins, 1);
+    EXPECT_EQ(g.Player(0, kFirstDefence + 4).Suspension, 0);
+}
+
 }  // namespace
 }  // namespace tvk::sim::test

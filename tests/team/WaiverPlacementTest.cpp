@@ -165,6 +165,23 @@ TEST(CheckWaivers, ANameAlreadyOnTheWireKeepsThePlayerUp) {
     EXPECT_FALSE(std::filesystem::exists(s.SwapTra));
 }
 
+TEST(CheckWaivers, ALogThatCannotBeWrittenIsNamedAndThePlacementStands) {
+    WaiverCase w;
+    core::LeagueState& s = w.files.state;
+    std::filesystem::create_directories(s.SwapHtr);  // a folder where the season log should be
+    w.ui.ExpectMessage("Put Joe Skater on waivers?", MsgResult::Yes);
+    w.ui.ExpectMessage("The transaction log " + s.SwapHtr.string() + " could not be written.");
+
+    EXPECT_FALSE(w.Check());
+
+    EXPECT_TRUE(w.ui.AllAnswered());
+    EXPECT_EQ(w.ui.Boxes()[1].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(w.Joe().Status, core::MakeStatus(kFarm, 3));
+    EXPECT_EQ(w.files.RecordCount(s.SwapWvr, core::WaiverRec::kLength), 1u);
+    EXPECT_EQ(w.files.Lines(s.SwapTra),
+              std::vector<std::string>{"Team 2 place Joe Skater on waivers<BR><BR>"});
+}
+
 TEST(CheckWaivers, AnotherTeamArgumentNamesTheQuestionAndTheLineNotTheRecord) {
     WaiverCase w;
     core::LeagueState& s = w.files.state;
