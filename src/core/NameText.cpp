@@ -6,10 +6,6 @@
 namespace tvk::core {
 namespace {
 
-bool IsPad(char c) {
-    return c == ' ' || c == '\0';
-}
-
 // Upper case in the single-byte code page the league files use (Windows-1252).
 char UpperCase1252(char c) {
     const auto u = static_cast<unsigned char>(c);
@@ -32,10 +28,8 @@ char UpperCase1252(char c) {
 }  // namespace
 
 std::string Condense(const std::string& Word) {
-    if (Word.empty() || !IsPad(Word.back())) return Word;
-    std::string s = Word;
-    while (!s.empty() && IsPad(s.back())) s.pop_back();
-    if (const auto zero = s.find('\0'); zero != std::string::npos) s.resize(zero);
+    std::string s = Word.substr(0, Word.find('\0'));
+    while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
 

@@ -5,8 +5,8 @@
 
 namespace tvk::core {
 
-// The field without its trailing blanks and zero characters, cut before its first zero character.
-// A text that ends in neither comes back unchanged, zero characters inside included.
+// The field cut before its first zero character, without its trailing blanks: what a fixed-length
+// field holds, whatever bytes follow a zero ("Bob", a zero byte and "Smithson" give "Bob").
 std::string Condense(const std::string& Word);
 
 // The part of the condensed name after its last full stop or blank, in upper case; empty when the
