@@ -41,20 +41,11 @@ fs::path Ext(const fs::path& base, const char* ext) {
     return WithExtension(base, ext);
 }
 
-struct Fixture {
-    TempDir dir;
-    fs::path base = dir / "leagues/mini";
-    LeagueState state;
-    ScriptedUi ui;
-    LoadServices services;
-
+// The mini league written, ready to load.
+struct Fixture : testing::MiniLeagueFixture {
     explicit Fixture(const MiniLeagueSpec& spec = {}, const std::string& title = "Tarvona")
-        : state(testing::MiniState(dir / "app", title)) {
-        testing::WriteMiniLeague(base, spec);
-    }
-    LoadResult Load() {
-        state.LastLeague = base;
-        return LoadLg(state, ui, services, base);
+        : MiniLeagueFixture(title) {
+        WriteLeague(spec);
     }
     void SetLeagueByte(std::size_t offset, std::uint8_t value) {
         std::string bytes = ReadFileBytes(Ext(base, "lge"));

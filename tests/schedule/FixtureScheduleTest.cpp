@@ -39,13 +39,10 @@ TEST(FixtureSchedule, LegacyScheduleConvertedAtLoadThenReplacedByANewOne) {
                                                     "\x02\x00\x03\x00\x00\x00",
                                                     12));
 
-    auto state = std::make_unique<core::LeagueState>(tvk::testing::MiniState(fixture.AppDir()));
-    state->LastLeague = fixture.Base();
-    state->LeagueName = "fixture";
     platform::ScriptedUi ui;
     ui.ExpectMessage("Norvik has detected an old schedule file loading:");
     Services services;
-    ASSERT_EQ(core::LoadLg(*state, ui, services, fixture.Base()), core::LoadResult::Loaded);
+    auto state = std::make_unique<core::LeagueState>(fixture.Load(ui, services));
     EXPECT_TRUE(ui.AllAnswered());
     EXPECT_EQ(ReadScheduleFile(state->SwapScx).size(), 2u);
     EXPECT_FALSE(fs::exists(fixture.File("scd")));
@@ -83,12 +80,11 @@ TEST(FixtureSchedule, UpperCaseLegacyFileConvertedIntoTheScheduleFileThatExists)
                                     12));
     WriteFileBytes(scx, std::string(31, '\x07'));  // an older schedule of one game
 
-    auto state = std::make_unique<core::LeagueState>(tvk::testing::MiniState(fixture.AppDir()));
     platform::ScriptedUi ui;
     ui.ExpectMessage("Norvik has detected an old schedule file loading:\r\r" + scd.string());
     ui.ExpectMessage("TVK will rename the old scx file to \r" + scx.string() + ".bak");
     Services services;
-    ASSERT_EQ(core::LoadLg(*state, ui, services, fixture.Base()), core::LoadResult::Loaded);
+    auto state = std::make_unique<core::LeagueState>(fixture.Load(ui, services));
     EXPECT_TRUE(ui.AllAnswered());
 
     EXPECT_EQ(ReadScheduleFile(scx).size(), 2u);

@@ -24,16 +24,11 @@ namespace {
 // and two players sharing a jersey number.
 struct Loaded {
     testing::FixtureLeague league{testing::EightTeams(11)};
-    core::LeagueState state = testing::MiniState(league.AppDir(), "Tarvona");
+    core::LeagueState state = league.Load();
     platform::ScriptedUi ui;
     platform::FixedClock clock{{2024, 11, 2, 20, 0, 0}};
     team::TeamState work;
 
-    Loaded() {
-        state.LastLeague = league.Base();
-        core::LoadServices services;
-        EXPECT_EQ(core::LoadLg(state, ui, services, league.Base()), core::LoadResult::Loaded);
-    }
     core::PlayerRec& At(std::size_t place) { return state.RosterBuffer[0][place]; }
     void Edit(std::uint8_t t, const std::function<void()>& change) {
         core::loadteam(state, t, 0);

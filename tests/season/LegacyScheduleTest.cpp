@@ -41,7 +41,7 @@ TEST(LegacySchedule, AnUpperCaseLegacyFileIsConvertedAtLoadAndPlayed) {
     league.ui.ExpectMessage("Norvik has detected an old schedule file loading:\r\r" + scd.string() +
                             "\r\rWould you like to convert it to TVKX format?");
     ConvertingServices services;
-    ASSERT_EQ(core::LoadLg(state, league.ui, services, base), core::LoadResult::Loaded);
+    state = league.fixture.Load(league.ui, services);
     EXPECT_TRUE(league.ui.AllAnswered());
     EXPECT_FALSE(fs::exists(scd));
     EXPECT_TRUE(fs::exists(fs::path(scd.string() + ".bak")));

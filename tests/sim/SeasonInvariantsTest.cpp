@@ -12,12 +12,8 @@ namespace {
 
 TEST(SeasonInvariants, LeagueFiguresBalance) {
     testing::FixtureLeague fixture(testing::SixteenTeams(3));
-    core::LeagueState state = testing::MiniState(fixture.AppDir());
-    state.LastLeague = fixture.Base();
-    state.LeagueName = fixture.Spec().BaseName;
+    core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
-    core::LoadServices load;
-    ASSERT_EQ(core::LoadLg(state, ui, load, fixture.Base()), core::LoadResult::Loaded);
     state.League.FarmLeagueOn = core::kTrue16;
     state.League.SuspensionsOn = core::kTrue16;
     state.League.InjuriesOn = core::kTrue16;
@@ -89,12 +85,8 @@ TEST(SeasonInvariants, LeagueFiguresBalance) {
 
 TEST(SeasonInvariants, ExhibitionGamesAndATeamAgainstItself) {
     testing::FixtureLeague fixture(testing::EightTeams(5));
-    core::LeagueState state = testing::MiniState(fixture.AppDir());
-    state.LastLeague = fixture.Base();
-    state.LeagueName = fixture.Spec().BaseName;
+    core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
-    core::LoadServices load;
-    ASSERT_EQ(core::LoadLg(state, ui, load, fixture.Base()), core::LoadResult::Loaded);
     platform::FixedClock clock{platform::DateTime{}};
     team::TeamState teamState;
     GameSession session(7);

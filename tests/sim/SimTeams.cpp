@@ -7,19 +7,10 @@
 namespace tvk::sim::test {
 
 core::PlayerRec MakePlayer(const std::string& name, int position, int rating) {
-    core::PlayerRec p;
-    p.Name = name;
-    p.Position = static_cast<std::uint8_t>(position);
-    p.Status = core::kDressed;
-    p.Condition = 100;
+    core::PlayerRec p =
+        testing::RatedPlayer(name, static_cast<std::uint8_t>(position), rating, core::kDressed);
     p.Age = 25;
-    SetAllRatings(p, rating);
     return p;
-}
-
-void SetAllRatings(core::PlayerRec& p, int value) {
-    const auto v = static_cast<std::uint8_t>(value);
-    for (const core::RatingField field : core::kRatingFields) p.*field = v;
 }
 
 void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& tag, int rating,

@@ -8,6 +8,7 @@
 #include "core/records/PlayerRec.h"
 #include "core/records/RecordFile.h"
 #include "platform/Text.h"
+#include "support/Players.h"
 #include "support/TempDir.h"
 
 namespace tvk::testing {
@@ -78,14 +79,10 @@ std::string MiniTeamName(int t) {
 }
 
 PlayerRec MiniPlayer(const std::string& name, int position, int number) {
-    PlayerRec p;
-    p.Name = platform::AlignLeft(name, 22);
-    p.Position = static_cast<std::uint8_t>(position);
+    PlayerRec p =
+        RatedPlayer(platform::AlignLeft(name, 22), static_cast<std::uint8_t>(position), 60);
     p.Number = static_cast<std::uint8_t>(number);
     p.Age = 25;
-    p.Status = kScratched;
-    p.Condition = 100;
-    for (const RatingField field : kRatingFields) p.*field = 60;
     p.Salary = 500000;
     p.Contract = 2;
     p.Birthplace = "CAN";
@@ -155,6 +152,18 @@ void WriteMiniLeague(const fs::path& base, const MiniLeagueSpec& spec) {
     WriteFileBytes(File(base, "htr"), "Team B sign Player<BR><BR>\r\n");
     WriteRaw(File(base, "wvr"), static_cast<std::size_t>(spec.waivers), 134, 8);
     if (spec.inPlayoffs) WriteRaw(File(base, "plf"), 1, 388, 9);
+}
+
+MiniLeagueFixture::MiniLeagueFixture(const std::string& title)
+    : state(MiniState(dir / "app", title)) {}
+
+void MiniLeagueFixture::WriteLeague(const MiniLeagueSpec& spec) {
+    WriteMiniLeague(base, spec);
+}
+
+LoadResult MiniLeagueFixture::Load() {
+    state.LastLeague = base;
+    return LoadLg(state, ui, services, base);
 }
 
 LeagueState MiniState(const fs::path& appDir, const std::string& title) {

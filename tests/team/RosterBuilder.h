@@ -8,6 +8,8 @@
 #include "core/LeagueCodes.h"
 #include "core/LeagueState.h"
 #include "core/records/PlayerRec.h"
+#include "platform/Text.h"
+#include "support/Players.h"
 
 namespace tvk::testing {
 
@@ -15,15 +17,9 @@ namespace tvk::testing {
 // forward or defenceman rates level + 5 overall and on offence, `level` on defence and shooting.
 inline core::PlayerRec Player(const std::string& name, std::uint8_t position, std::uint8_t level,
                               std::uint8_t status = core::kScratched) {
-    core::PlayerRec p;
-    p.Name = name;
-    p.Name.resize(22, ' ');
-    p.Position = position;
-    p.Status = status;
-    p.Condition = 100;
+    core::PlayerRec p = RatedPlayer(platform::AlignLeft(name, 22), position, level, status);
     p.Age = 28;
     p.Number = 1;
-    for (const core::RatingField field : core::kRatingFields) p.*field = level;
     return p;
 }
 
