@@ -104,7 +104,10 @@ void WriteMiniLeague(const fs::path& base, const MiniLeagueSpec& spec) {
     RecordFile coaches(File(base, "coa"), CoachRec::kLength);
     RecordFile prospects(File(base, "pct"), ProspectRec::kLength);
     std::vector<std::uint8_t> priority;
-    const int positions[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4};
+    const int positions[] = {kCentre,     kCentre,     kCentre,     kLeftWing,   kLeftWing,
+                             kLeftWing,   kRightWing,  kRightWing,  kRightWing,  kDefenceman,
+                             kDefenceman, kDefenceman, kDefenceman, kDefenceman, kDefenceman,
+                             kGoalie,     kGoalie};
     for (int t = 0; t < spec.teams; ++t) {
         teams.Write(t + 1, MiniTeam(t, spec.teams));
         FarmRec farm;

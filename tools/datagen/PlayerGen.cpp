@@ -11,9 +11,10 @@ namespace tvk::datagen {
 
 namespace {
 
-// Ratings drawn around a player's quality, in the order IT SP ST EN DU DI SK PA PC DF SC;
-// experience and leadership follow from age instead.
+// Ratings drawn around a player's quality: the first eleven of the record order, IT SP ST EN DU
+// DI SK PA PC DF SC; experience and leadership, the last two, follow from age instead.
 constexpr int kDrawnRatings = 11;
+static_assert(core::kRatingFields[kDrawnRatings] == &core::PlayerRec::Experience);
 constexpr std::array<std::array<int, kDrawnRatings>, core::kPositionCount> kPositionBias = {{
     {0, 2, -3, 2, 0, 16, 3, 7, 5, -3, 3},     // centre: passer and puck carrier
     {0, 3, -2, 0, 0, 14, 3, 2, 4, -7, 6},     // left wing: shooter
@@ -45,11 +46,8 @@ int DrawAge(platform::Random& rng) {
 void DrawRatings(platform::Random& rng, core::PlayerRec& p, int age) {
     double quality = 60 + DrawBell(rng, 8) + AgeBonus(age);
     const auto& bias = kPositionBias[p.Position];
-    std::array<std::uint8_t*, kDrawnRatings> fields = {
-        &p.Intensity, &p.Speed,   &p.Strength,    &p.Endurance, &p.Durability, &p.Discipline,
-        &p.Skating,   &p.Passing, &p.PuckControl, &p.Defence,   &p.Scoring};
     for (int i = 0; i < kDrawnRatings; ++i)
-        *fields[i] = static_cast<std::uint8_t>(
+        p.*core::kRatingFields[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(
             ClampRound(quality + bias[i] + DrawBell(rng, 7), kLowestRating, kHighestRating));
     p.Experience = static_cast<std::uint8_t>(
         ClampRound(28 + (age - kFirstAge) * 3.2 + DrawBell(rng, 6), kLowestRating, kHighestRating));
