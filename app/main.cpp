@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
         "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
-    tvk::app::AppContext context{state, ui, clock, random, reports, services};
+    tvk::app::AppContext context{state, ui, clock, random, reports, services, team};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
     if (!window.RunStartUp(anotherCopy)) return 0;

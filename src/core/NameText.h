@@ -1,7 +1,10 @@
 // Turning fixed-length text fields into the text they hold, and a name's last word.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+#include "platform/Text.h"
 
 namespace tvk::core {
 
@@ -12,5 +15,11 @@ std::string Condense(const std::string& Word);
 // The part of the condensed name after its last full stop or blank, in upper case; empty when the
 // condensed name holds no blank.
 std::string ExtractLast(const std::string& Word);
+
+// `text` cut to `width` bytes or filled up with blanks, as the record writer stores a text field:
+// the form in which two fields are compared byte for byte.
+inline std::string AsStored(const std::string& text, std::size_t width) {
+    return platform::AlignLeft(text, static_cast<int>(width));
+}
 
 }  // namespace tvk::core

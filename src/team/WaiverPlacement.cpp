@@ -8,7 +8,6 @@
 #include "core/News.h"
 #include "core/records/RecordFile.h"
 #include "core/records/WaiverRec.h"
-#include "team/FieldText.h"
 #include "team/TeamState.h"
 
 namespace tvk::team {
@@ -30,9 +29,9 @@ void KeepOnProRoster(core::PlayerRec& player) {
 bool AlreadyOnWaivers(const core::RecordFile& file, const std::string& name) {
     std::vector<core::WaiverRec> records;
     file.ReadMany(1, file.RecordCount(), records);
-    const std::string wanted = AsStored(name, kNameWidth);
+    const std::string wanted = core::AsStored(name, kNameWidth);
     for (const core::WaiverRec& rec : records)
-        if (AsStored(rec.Name, kNameWidth) == wanted) return true;
+        if (core::AsStored(rec.Name, kNameWidth) == wanted) return true;
     return false;
 }
 
@@ -57,7 +56,7 @@ bool CheckWaivers(core::LeagueState& state, platform::Ui& ui, const platform::Cl
                   std::uint8_t Tm, std::uint8_t Pl, std::uint8_t RT) {
     core::PlayerRec& player = state.RosterBuffer[Tm][Pl];
     const std::string title =
-        RT == kCurrentTeam ? "Keep changes?" : AsStored(state.Teams[RT].Name, kTeamNameWidth);
+        RT == kCurrentTeam ? "Keep changes?" : core::AsStored(state.Teams[RT].Name, kTeamNameWidth);
     if (IsExempt(state.League, player)) return true;
 
     const platform::MsgResult answer =
@@ -69,7 +68,8 @@ bool CheckWaivers(core::LeagueState& state, platform::Ui& ui, const platform::Cl
     }
 
     const core::RecordFile file(state.SwapWvr, core::WaiverRec::kLength);
-    const std::string teamName = AsStored(state.Teams[state.CurrentTeam].Name, kTeamNameWidth);
+    const std::string teamName =
+        core::AsStored(state.Teams[state.CurrentTeam].Name, kTeamNameWidth);
     if (AlreadyOnWaivers(file, player.Name)) {
         ui.MessageBox("Player must clear waivers first", teamName, platform::MsgIcon::Information);
         KeepOnProRoster(player);

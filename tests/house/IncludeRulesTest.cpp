@@ -1,6 +1,6 @@
 // The house rules of the source tree, read from the files themselves: no #include from a lower
-// subsystem to a higher one, Qt only in windows, the programs and the windows' tests, and no
-// include cycle between files or between libraries.
+// subsystem to a higher one, Qt only in windows, the programs and their tests, and no include
+// cycle between files or between libraries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,7 +62,9 @@ Place PlaceOf(const fs::path& relative) {
         place.kind = Place::Tool;
     } else if (!parts.empty() && (parts[0] == "tests" || parts[0] == "bench")) {
         place.kind = Place::Test;
-        place.testOfWindows = std::find(parts.begin(), parts.end() - 1, "ui") != parts.end() - 1;
+        // The windows' tests sit in ui folders; the programs' own tests in tests/app.
+        place.testOfWindows = std::find(parts.begin(), parts.end() - 1, "ui") != parts.end() - 1 ||
+                              (parts.size() >= 3 && parts[0] == "tests" && parts[1] == "app");
     }
     return place;
 }
@@ -214,6 +216,7 @@ TEST(IncludeRules, EachRuleIsCaught) {
     write("src/season/ui/G.cpp", "#include \"core/ui/W.cpp\"\n#include \"sim/E.h\"\n");
     write("app/main.cpp", "#include <QApplication>\n#include \"season/ui/G.cpp\"\n");
     write("tests/core/ui/WTest.cpp", "#include <QTest>\n#include \"core/ui/W.cpp\"\n");
+    write("tests/app/MainTest.cpp", "#include <QLabel>\n#include \"app/main.cpp\"\n");
     write("tests/sim/ETest.cpp", "#include \"sim/E.h\"\n#include \"core/A.h\"\n");
     ASSERT_TRUE(Breaches(root).empty()) << Joined(Breaches(root));
 

@@ -39,9 +39,11 @@ TEST(SeasonInvariants, LeagueFiguresBalance) {
                 for (int p = 0; p < kPlaces; ++p) {
                     const core::PlayerRec& player = state.RosterBuffer[slot][p];
                     if (!core::HoldsPlayer(player)) continue;
-                    EXPECT_LE(
-                        player.Suspension == 99 || player.Suspension == 88 ? 0 : player.Suspension,
-                        5);
+                    EXPECT_LE(player.Suspension == core::kHoldout ||
+                                      player.Suspension == core::kPersonalReasons
+                                  ? 0
+                                  : player.Suspension,
+                              5);
                     if (!core::IsInjured(player.Status)) {
                         EXPECT_GE(player.Condition, 95) << "game " << game;
                         EXPECT_LE(player.Condition, 100);
