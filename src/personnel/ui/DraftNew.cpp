@@ -72,14 +72,16 @@ DraftNew::DraftNew(core::LeagueState& state, platform::Ui& ui, platform::Random&
     QFont bold = lblTeam_->font();
     bold.setBold(true);
     for (QLabel* value : {lblTeam_, label4_, label7_, label8_}) value->setFont(bold);
+    // "Next Pick", the pick's number within the round and its team; its holder; its overall number.
     picks->addWidget(NamedLabel("Label5", QStringLiteral("Next Pick")), 0, 0);
-    picks->addWidget(lblTeam_, 0, 1);
+    picks->addWidget(label8_, 0, 1);
+    picks->addWidget(lblTeam_, 0, 2);
     picks->addWidget(NamedLabel("Label3", QStringLiteral("Owned by")), 1, 0);
-    picks->addWidget(label4_, 1, 1);
-    picks->addWidget(label8_, 2, 1);
-    picks->addWidget(NamedLabel("Label6", QStringLiteral("Overall")), 3, 0);
-    picks->addWidget(label7_, 3, 1);
-    picks->setRowStretch(4, 1);
+    picks->addWidget(label4_, 1, 2);
+    picks->addWidget(NamedLabel("Label6", QStringLiteral("Overall")), 2, 0);
+    picks->addWidget(label7_, 2, 1);
+    picks->setColumnStretch(3, 1);
+    picks->setRowStretch(3, 1);
 
     numRandoms_ = new QLineEdit(QStringLiteral("20"));
     numRandoms_->setObjectName(QStringLiteral("NumRandoms"));
