@@ -181,5 +181,35 @@ TEST(EntryDraftPick, TheRoundTurnsAfterEveryTeamHasPicked) {
     EXPECT_EQ(f.Listed(5).DraftedBy, "Dogs      ");
 }
 
+TEST(EntryDraftPick, NewPicksThatFindNoRoomAreReportedAtTheEnd) {
+    testing::DraftLeague f(2);
+    f.state.League.DraftRounds = 1;
+    f.state.League.EntryDraftInProgress = core::kTrue16;
+    std::string reason;
+    ASSERT_TRUE(ReplaceDraftList(f.state.SwapDft, {"Ann Lee", "Bo Day"}, reason));
+    // Bees hold their pick of this draft and 119 picks three years ahead: 120, the most a team
+    // may hold. After their pick 119 are left, room for one new pick.
+    core::PickTableRec bees;
+    bees.Picks[1] = {0, 0, 1, 1, core::kTrue16};
+    for (std::size_t e = 2; e <= 120; ++e) bees.Picks[e] = {3, 0, 0, 1, core::kTrue16};
+    ASSERT_TRUE(core::WritePickTable(f.state, 1, bees));
+    f.ui.SetAcceptUnexpectedOkBoxes(true);
+    EntryDraft draft(f.state, f.ui);
+    draft.Load();
+    ASSERT_EQ(draft.DraftPick(1, "Ann Lee"), PickOutcome::Made);
+    f.ui.ExpectMessage("were not added:\rBees: rounds 2, 3, 4, 5, 6, 7, 8, 9");
+
+    EXPECT_EQ(draft.DraftPick(2, "Bo Day"), PickOutcome::DraftComplete);
+
+    EXPECT_TRUE(f.ui.AllAnswered());
+    EXPECT_EQ(f.ui.Boxes()[2].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(f.ui.MessageTexts()[3], "Draft Complete");
+    const core::PickTableRec after = core::ReadPickTable(f.state, 1);
+    EXPECT_EQ(core::PicksHeld(after), 120u);
+    EXPECT_EQ(after.Picks[120].YearsAhead, 5);  // the one new pick, last in canonical order
+    EXPECT_EQ(after.Picks[120].Round, 0);
+    EXPECT_EQ(core::PicksHeld(core::ReadPickTable(f.state, 0)), 54u);
+}
+
 }  // namespace
 }  // namespace tvk::personnel

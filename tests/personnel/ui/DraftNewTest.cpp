@@ -235,6 +235,28 @@ TEST(DraftNewWindow, ModeTwoShowsThePickAndClosingRewritesEveryPickTable) {
     }
 }
 
+TEST(DraftNewWindow, APickNobodyHoldsIsNotOffered) {
+    DraftWindow f;
+    std::string reason;
+    ASSERT_TRUE(ReplaceDraftList(f.state.SwapDft, {"Ann Lee"}, reason));
+    f.state.League.EntryDraftInProgress = core::kTrue16;
+    core::PickTableRec ants = core::ReadPickTable(f.state, 0);
+    ants.Picks[1] = core::PickRec{};
+    ASSERT_TRUE(core::WritePickTable(f.state, 0, ants));
+    f.ui.ExpectMessage("No team holds pick 1 of the entry draft");
+
+    f.Open(2);
+
+    EXPECT_TRUE(f.ui.AllAnswered());
+    EXPECT_FALSE(Child<QPushButton>(f.window.get(), "cmdAdd")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(f.window.get(), "AddRandom")->isEnabled());
+    testing::ClickEntry(f.Players(), "Ann Lee", true);  // a double click makes no pick either
+    EXPECT_EQ(f.Players()->count(), 1);
+    EXPECT_EQ(f.Text("lblTeam"), "Ants");
+    EXPECT_EQ(f.Text("Label4"), "");
+    EXPECT_EQ(f.state.League.PickInRound, 0);
+}
+
 TEST(DraftNewWindow, TheLastPickClosesTheWindowInTheMiddleOfAddRandom) {
     DraftWindow f(2);
     f.state.League.DraftRounds = 1;
