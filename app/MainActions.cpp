@@ -3,14 +3,18 @@
 //     main.SetAction("ViewTeam", [&context](QWidget* parent) { ... });
 #include "MainActions.h"
 
+#include "PersonnelWindows.h"
 #include "ScheduleWindows.h"
 #include "TeamWindows.h"
+#include "WebWindows.h"
 
 namespace tvk::app {
 
 void WireMainActions(core::ui::Main& main, AppContext& context) {
     SetScheduleActions(main, context);
     SetTeamActions(main, context);
+    SetPersonnelActions(main, context);
+    SetWebActions(main, context);
 }
 
 }  // namespace tvk::app

@@ -119,10 +119,10 @@ DayResult GameDayRunner::RunGameDay() {
     if (const core::FileResult written = page.Write(); !written)
         session_.FailedFiles.push_back(written.file.string());
     RestTeamsNotIn(resting);
-    if (!session_.MultiDayRun) sim::ReportGameFileFailures(services_);
 
     hooks_.UpdateWaivers();
-    if (state_.League.AutoOutput != 0) hooks_.AutoHTMLOutput();
+    if (state_.League.AutoOutput != 0) hooks_.AutoHTMLOutput(session_, PagesFor::GameDay);
+    if (!session_.MultiDayRun) sim::ReportGameFileFailures(services_);
     return result;
 }
 
