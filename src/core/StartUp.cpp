@@ -11,6 +11,7 @@
 #include "core/LeagueFiles.h"
 #include "core/LeagueSave.h"
 #include "core/MainLists.h"
+#include "core/PageFiles.h"
 #include "core/Settings.h"
 #include "core/WorkingCopies.h"
 #include "platform/Text.h"
@@ -44,8 +45,8 @@ constexpr const char* kManagerHidden[] = {
 };
 
 void PrepareProgramFolder(LeagueState& state) {
-    fs::create_directories(state.AppDir / "HEADERS");
-    fs::create_directories(state.AppDir / "TRANSFER");
+    fs::create_directories(HeadersFolder(state));
+    fs::create_directories(TransferFolder(state));
     fs::path options = state.AppDir / kDefaultLge;
     if (fs::exists(options)) return;
     state.League = DefaultOptions(state.AppDir);
