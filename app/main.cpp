@@ -15,6 +15,7 @@
 #include "AppServices.h"
 #include "MainActions.h"
 #include "SeasonWindows.h"
+#include "TeamWindows.h"
 #include "core/LeagueState.h"
 #include "core/ProgramFolder.h"
 #include "core/ui/UserInput.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     tvk::app::AppContext context{state, ui, clock, random, reports, services};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
+    tvk::app::SetTeamActions(window, context, team);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();
