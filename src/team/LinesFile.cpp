@@ -36,13 +36,6 @@ bool LinesAreTheTeams(core::LinesFileRec& rec, const core::RosterSlot& players) 
     return true;
 }
 
-bool StatusesAreRosterLevels(const core::LinesFileRec& rec, const core::RosterSlot& players) {
-    for (std::size_t p = 0; p < core::kTeamPlaces; ++p)
-        if (core::HoldsPlayer(players[p]) && core::RosterLevel(rec.Status[p]) > core::kDressed)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::string> LinesFileName(const std::string& teamName) {
@@ -59,8 +52,7 @@ std::optional<core::LinesFileRec> ReadLinesFile(const std::filesystem::path& pat
     if (!core::ReadWholeFile(path, bytes) || bytes.size() != core::LinesFileRec::kLength)
         return std::nullopt;
     core::LinesFileRec rec = core::Decode<core::LinesFileRec>(bytes);
-    if (!LinesAreTheTeams(rec, players) || !StatusesAreRosterLevels(rec, players))
-        return std::nullopt;
+    if (!LinesAreTheTeams(rec, players)) return std::nullopt;
     return rec;
 }
 

@@ -25,9 +25,8 @@ inline constexpr const char* kErrorsInFile = "Errors in File";
 std::optional<std::string> LinesFileName(const std::string& teamName);
 
 // Reads the lines file at `path` for the team whose players are `players` (a roster slot). nullopt
-// when the file cannot be read, is not exactly 226 bytes long, a used line slot holds anything but
-// 255 or a filled place of the team, or the status of a filled place has a roster level above
-// dressed. The slots no unit uses come back as 255.
+// when the file cannot be read, is not exactly 226 bytes long, or a used line slot holds anything
+// but 255 or a filled place of the team. The slots no unit uses come back as 255.
 std::optional<core::LinesFileRec> ReadLinesFile(const std::filesystem::path& path,
                                                 const core::RosterSlot& players);
 

@@ -28,6 +28,7 @@ public:
         std::string title;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::OK;
+        std::string proposedName;  // a file dialog's initial name
     };
 
     // Expect a message box whose text contains `textPart`; answer it with `answer`.
