@@ -1,6 +1,7 @@
 // Reading a text lines file item by item, and the Text Lines button's import.
 #include "team/TextLines.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
@@ -30,8 +31,16 @@ const char* MissingMessage(std::size_t unit) {
     return unit >= 6 && unit <= 9 ? kErrorsInFile : kNotEnoughPlayers;
 }
 
+// An item without the blanks around it, also when it stood in quotes.
+std::string Trimmed(std::string item) {
+    item.erase(0, std::min(item.size(), item.find_first_not_of(' ')));
+    item.erase(std::min(item.size(), item.find_last_not_of(' ') + 1));
+    return item;
+}
+
 // The item as a number: an optional sign, digits and at most one decimal point, nothing else.
 std::optional<double> NumberOf(const std::string& item) {
+    if (item.empty()) return std::nullopt;
     std::size_t i = item[0] == '+' || item[0] == '-' ? 1 : 0;
     bool digits = false, point = false;
     for (; i < item.size(); ++i) {
@@ -86,7 +95,8 @@ private:
     // The next item: a jersey number, or "***" (`missing` set); false at a fault.
     bool NextNumber(double& number, bool& missing) {
         std::optional<std::string> item = items_.Next();
-        if (!item || item->empty()) return Fail(kErrorsInFile);
+        if (!item) return Fail(kErrorsInFile);
+        *item = Trimmed(*item);
         missing = *item == kMissing;
         if (missing) return true;
         std::optional<double> value = NumberOf(*item);

@@ -29,6 +29,7 @@ public:
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::OK;
         std::string proposedName;  // a file dialog's initial name
+        bool masked = false;       // an input box whose typing is hidden
     };
 
     // Expect a message box whose text contains `textPart`; answer it with `answer`.
