@@ -15,7 +15,6 @@
 #include "AppServices.h"
 #include "MainActions.h"
 #include "SeasonWindows.h"
-#include "TeamWindows.h"
 #include "core/LeagueState.h"
 #include "core/ProgramFolder.h"
 #include "core/ui/UserInput.h"
@@ -94,10 +93,9 @@ int main(int argc, char** argv) {
         "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
-    tvk::app::AppContext context{state, ui, clock, random, reports, services};
+    tvk::app::AppContext context{state, ui, clock, random, reports, services, team};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
-    tvk::app::SetTeamActions(window, context, team);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();

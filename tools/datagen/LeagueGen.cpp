@@ -11,6 +11,7 @@
 #include "PlayerGen.h"
 #include "UniqueNames.h"
 #include "WriteRecords.h"
+#include "core/DraftPicks.h"
 #include "core/Ratings.h"
 #include "core/StartUp.h"
 #include "platform/Random.h"
@@ -25,8 +26,6 @@ constexpr int kPlaces = 50;
 constexpr std::uint8_t kProNotDressed = 100;
 constexpr std::uint8_t kFarm = 0;
 constexpr int kMaxCoachShown = 100;  // a coach number above 100 shows nothing on the team's card
-constexpr int kPickYears = 6;
-constexpr int kPickRounds = 9;
 
 // The pro roster of every team: the best of each position, then the best remaining skater.
 constexpr std::array<int, kPositions> kProsPerPosition = {4, 4, 4, 7, 2};
@@ -207,23 +206,6 @@ core::ProspectRec BuildProspects(platform::Random& rng, UniqueNames& names) {
     return list;
 }
 
-// The team's own picks of the coming six drafts, in entries 1 to 54, year by year, round by round.
-core::PickTableRec OwnPicks(std::uint8_t team) {
-    core::PickTableRec table;
-    std::size_t entry = 1;
-    for (int year = 0; year < kPickYears; ++year) {
-        for (int round = 0; round < kPickRounds; ++round) {
-            core::PickRec& pick = table.Picks[entry++];
-            pick.YearsAhead = static_cast<std::uint8_t>(year);
-            pick.Round = static_cast<std::uint8_t>(round);
-            pick.OriginalTeam = team;
-            pick.Holder = team;
-            pick.Valid = core::kTrue16;
-        }
-    }
-    return table;
-}
-
 void HireCoach(core::TeamRec& team, std::uint8_t t, std::size_t coachNumber,
                std::vector<core::CoachRec>& coaches) {
     core::CoachRec& coach = coaches[coachNumber - 1];
@@ -310,7 +292,7 @@ GeneratedLeague BuildLeague(const LeagueSpec& spec, std::vector<core::PlayerDBRe
 
         out.Rosters.push_back(BuildRoster(rng, pools, database));
         out.Prospects.push_back(BuildProspects(rng, names));
-        out.Picks.push_back(OwnPicks(team8));
+        out.Picks.push_back(core::OwnFullTable(team8));
     }
     out.Priority.resize(teams);
     for (std::size_t t = 0; t < teams; ++t)

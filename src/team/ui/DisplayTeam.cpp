@@ -2,7 +2,6 @@
 // closing.
 #include "team/ui/DisplayTeam.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,13 +9,14 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/QtUi.h"
+#include "team/ui/ClickLabel.h"
 
-namespace tvk::team {
+namespace tvk::team::ui {
 
 namespace {
 
 // The editable fields and the editor each click opens.
-using Editor = bool (TeamCard::*)();
+using Editor = bool (team::TeamCard::*)();
 const std::map<std::string, Editor> kEditors = {
     {"lblTeam", &TeamCard::EditName},         {"lblAbbrev", &TeamCard::EditAbbrev},
     {"lblOwner", &TeamCard::EditOwner},       {"lblEmail", &TeamCard::EditEmail},
@@ -154,14 +154,16 @@ DisplayTeam::DisplayTeam(core::LeagueState& state, platform::Ui& ui, TeamCardLin
 QLabel* DisplayTeam::Value(const char* name, QGridLayout* grid, int row, int column,
                            const char* caption, const char* tip) {
     if (caption != nullptr) grid->addWidget(Caption(caption), row, column);
-    auto* label = new QLabel;
+    auto* label = new ClickLabel;
     label->setObjectName(QString::fromLatin1(name));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
     label->setMinimumWidth(90);
     if (tip != nullptr) label->setToolTip(QString::fromLatin1(tip));
-    label->installEventFilter(this);
+    connect(label, &ClickLabel::clicked, this, [this, key = std::string(name)] {
+        if (opened_) Clicked(key);
+    });
     grid->addWidget(label, row, column + 1);
     labels_[name] = label;
     return label;
@@ -229,12 +231,6 @@ void DisplayTeam::Clicked(const std::string& name) {
     Render();
 }
 
-bool DisplayTeam::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && opened_)
-        Clicked(watched->objectName().toStdString());
-    return QDialog::eventFilter(watched, event);
-}
-
 void DisplayTeam::done(int result) {
     if (opened_ && !closed_) {
         closed_ = true;
@@ -249,4 +245,4 @@ void DisplayTeam::ShowCard(core::LeagueState& state, platform::Ui& ui, TeamCardL
     if (card.Opened()) card.exec();
 }
 
-}  // namespace tvk::team
+}  // namespace tvk::team::ui

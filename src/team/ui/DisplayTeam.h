@@ -16,7 +16,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 
-namespace tvk::team {
+namespace tvk::team::ui {
 
 class DisplayTeam : public QDialog {
     Q_OBJECT
@@ -34,9 +34,6 @@ public:
 
     void done(int result) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLabel* Value(const char* name, QGridLayout* grid, int row, int column, const char* caption,
                   const char* tip = nullptr);
@@ -50,4 +47,4 @@ private:
     std::map<std::string, QLabel*> labels_;
 };
 
-}  // namespace tvk::team
+}  // namespace tvk::team::ui

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace tvk::team {
+namespace tvk::team::ui {
 
 class TeamCardLinks {
 public:
@@ -23,4 +23,4 @@ public:
     void ShowCoach(QWidget*) override {}
 };
 
-}  // namespace tvk::team
+}  // namespace tvk::team::ui

@@ -9,7 +9,7 @@
 
 #include "platform/ui/QtUi.h"
 
-namespace tvk::team {
+namespace tvk::team::ui {
 
 TeamPassword::TeamPassword(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TeamPassword"));
@@ -51,4 +51,4 @@ std::optional<std::string> TeamPassword::AskPassword() {
     return password;
 }
 
-}  // namespace tvk::team
+}  // namespace tvk::team::ui

@@ -9,7 +9,7 @@
 
 class QLineEdit;
 
-namespace tvk::team {
+namespace tvk::team::ui {
 
 class TeamPassword : public QDialog, public PasswordPrompt {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     bool cancelSelected_ = true;
 };
 
-}  // namespace tvk::team
+}  // namespace tvk::team::ui
