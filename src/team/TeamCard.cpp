@@ -10,6 +10,7 @@
 #include "core/NameText.h"
 #include "core/TeamTransfer.h"
 #include "platform/Text.h"
+#include "team/TeamSave.h"
 
 namespace tvk::team {
 
@@ -323,13 +324,7 @@ bool TeamCard::SaveChanges() {
         }
     }
     team.Password = core::AsStored(password_, 10);
-    if (!core::SaveTeam(state_, team_, 0)) {
-        ui_.MessageBox(
-            "TVK could not save " + core::Condense(team.Name) + " to the working copies.",
-            "Team Info", platform::MsgIcon::Critical);
-        ok = false;
-    }
-    return ok;
+    return SaveTeamOrTell(state_, ui_, team_, 0) && ok;
 }
 
 }  // namespace tvk::team

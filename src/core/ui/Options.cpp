@@ -299,6 +299,7 @@ QWidget* Options::BuildTransactions() {
     grid->addWidget(heading("TRADES"), row++, 0);
     line("Trade Deadline", txtDeadline_, "% GP");
     grid->setRowStretch(row, 1);
+    grid->setColumnStretch(3, 1);
     return page;
 }
 

@@ -66,22 +66,24 @@ DisplayTeam::DisplayTeam(core::LeagueState& state, platform::Ui& ui, TeamCardLin
     auto* columns = new QHBoxLayout;
     auto* identity = new QGridLayout;
     int row = 0;
-    Value("lblConf", identity, row++, 0, "CONF");
-    Value("lblDiv", identity, row++, 0, "DIV");
-    Value("lblAbbrev", identity, row++, 0, "ABBREV");
-    Value("lblOwner", identity, row++, 0, "OWNER", "General Manager/Owner's name");
-    Value("lblEmail", identity, row++, 0, "EMAIL", "The owner's e-mail address");
+    // The values run under the coach's Info button as well.
+    const int wide = 2;
+    Value("lblConf", identity, row++, 0, "CONF", nullptr, wide);
+    Value("lblDiv", identity, row++, 0, "DIV", nullptr, wide);
+    Value("lblAbbrev", identity, row++, 0, "ABBREV", nullptr, wide);
+    Value("lblOwner", identity, row++, 0, "OWNER", "General Manager/Owner's name", wide);
+    Value("lblEmail", identity, row++, 0, "EMAIL", "The owner's e-mail address", wide);
     Value("lblICQ", identity, row++, 0, "IMID",
-          "Instant Messaging Identifier, if not email address.");
+          "Instant Messaging Identifier, if not email address.", wide);
     Value("lblCoach", identity, row, 0, "COACH", "Head Coach of the team.");
     auto* info = Button("Command4", "Info");
     info->setToolTip(QStringLiteral("View Coach attributes"));
     identity->addWidget(info, row++, 2);
-    Value("lblArena", identity, row++, 0, "ARENA", "Arena Name");
-    Value("lblSeats", identity, row++, 0, "SEATS", "Maximum arena capacity.");
-    Value("lblTicket", identity, row++, 0, "TICKET $", "Average Ticket price per seat");
-    Value("lblPassword", identity, row++, 0, "PASSWORD", "Lineup password");
-    Value("lblFarmTeam", identity, row++, 0, "FARM TEAM", "Farm Team Name");
+    Value("lblArena", identity, row++, 0, "ARENA", "Arena Name", wide);
+    Value("lblSeats", identity, row++, 0, "SEATS", "Maximum arena capacity.", wide);
+    Value("lblTicket", identity, row++, 0, "TICKET $", "Average Ticket price per seat", wide);
+    Value("lblPassword", identity, row++, 0, "PASSWORD", "Lineup password", wide);
+    Value("lblFarmTeam", identity, row++, 0, "FARM TEAM", "Farm Team Name", wide);
     identity->setRowStretch(row, 1);
     columns->addLayout(identity);
 
@@ -152,7 +154,7 @@ DisplayTeam::DisplayTeam(core::LeagueState& state, platform::Ui& ui, TeamCardLin
 }
 
 QLabel* DisplayTeam::Value(const char* name, QGridLayout* grid, int row, int column,
-                           const char* caption, const char* tip) {
+                           const char* caption, const char* tip, int span) {
     if (caption != nullptr) grid->addWidget(Caption(caption), row, column);
     auto* label = new ClickLabel;
     label->setObjectName(QString::fromLatin1(name));
@@ -164,7 +166,7 @@ QLabel* DisplayTeam::Value(const char* name, QGridLayout* grid, int row, int col
     connect(label, &ClickLabel::clicked, this, [this, key = std::string(name)] {
         if (opened_) Clicked(key);
     });
-    grid->addWidget(label, row, column + 1);
+    grid->addWidget(label, row, column + 1, 1, span);
     labels_[name] = label;
     return label;
 }

@@ -35,8 +35,9 @@ public:
     void done(int result) override;
 
 private:
+    // A value label at `row`, `column` + 1 (its caption, if any, at `column`), `span` columns wide.
     QLabel* Value(const char* name, QGridLayout* grid, int row, int column, const char* caption,
-                  const char* tip = nullptr);
+                  const char* tip = nullptr, int span = 1);
     void Render();
     void Clicked(const std::string& name);
 
