@@ -66,7 +66,8 @@ FileResult WriteLinesDirectory(const fs::path& appDir, const std::string& folder
 }
 
 fs::path LinesFolderPath(const fs::path& appDir, const std::string& folder) {
-    return folder.empty() ? appDir : fs::path(folder);
+    // A relative folder is taken from the program folder, not from wherever the program started.
+    return folder.empty() ? appDir : appDir / fs::path(folder);
 }
 
 }  // namespace tvk::core

@@ -34,7 +34,8 @@ std::string StoredLinesFolder(const std::string& typed);
 // leading double quote would otherwise not read back).
 FileResult WriteLinesDirectory(const std::filesystem::path& appDir, const std::string& folder);
 
-// The folder in which the lines files are looked for: an empty folder means the program folder.
+// The folder in which the lines files are looked for: an empty folder means the program folder,
+// and a relative one lies in the program folder.
 std::filesystem::path LinesFolderPath(const std::filesystem::path& appDir,
                                       const std::string& folder);
 

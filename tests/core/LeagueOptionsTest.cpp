@@ -258,6 +258,7 @@ TEST(LinesDirectory, AMissingFileIsCreatedWithTheProgramFolder) {
     EXPECT_EQ(ReadFileBytes(dir / "LinesDirectory.txt"), dir.Path().string() + "\r\n");
     EXPECT_EQ(LinesFolderPath(dir.Path(), ""), dir.Path());  // empty means the program folder
     EXPECT_EQ(LinesFolderPath(dir.Path(), "/srv"), std::filesystem::path("/srv"));
+    EXPECT_EQ(LinesFolderPath(dir.Path(), "lines"), dir / "lines");
 }
 
 TEST(GamesPerTeam, HalvesGoToTheEvenNeighbour) {

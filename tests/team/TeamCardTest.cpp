@@ -389,6 +389,22 @@ TEST(TeamCard, TheQuillonEditionEditsNothing) {
     EXPECT_TRUE(card.Editable());
 }
 
+TEST(TeamCard, GamesPlayedAndCashAreCountedWide) {
+    Card c;
+    c.state.Teams[2].Wins = 200;
+    c.state.Teams[2].Losses = 50;
+    c.state.Teams[2].Ties = 10;
+    c.state.Teams[2].Cash = 2'000'000'000;
+    TeamCard card = c.Open();
+    EXPECT_EQ(card.Figures().GP, "260");
+    EXPECT_EQ(card.Figures().GamesRemaining, "-178");
+    c.ui.ExpectInput("Adjust", "500,000,000");
+    EXPECT_TRUE(card.AdjustCash());
+    EXPECT_EQ(card.Fields().CurFin, "$2,500,000,000");
+    card.Close();  // stored within a billion either way
+    EXPECT_EQ(c.files.ReadRecord<core::TeamRec>(c.state.SwapTms, 3).Cash, 1'000'000'000);
+}
+
 TEST(TeamCard, ALeagueWithoutTeamsShowsNoCard) {
     Card c;
     c.state.League.NumTeams = 0;
