@@ -6,23 +6,12 @@
 
 #include "core/FileHelpers.h"
 #include "core/FileTransaction.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 
 namespace tvk::core {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string Quoted(const std::string& folder) {
-    const bool needsQuotes = folder.find(',') != std::string::npos ||
-                             (!folder.empty() && (folder.front() == ' ' || folder.front() == '\t' ||
-                                                  folder.front() == '"'));
-    if (needsQuotes && folder.find('"') == std::string::npos) return "\"" + folder + "\"";
-    return folder;
-}
-
-}  // namespace
 
 LinesDirectoryRead ReadLinesDirectory(const fs::path& appDir) {
     const fs::path file = appDir / kLinesDirectoryFile;
@@ -47,9 +36,7 @@ LinesDirectoryRead OpenLinesDirectory(const fs::path& appDir) {
 }
 
 std::string StoredLinesFolder(const std::string& typed) {
-    const std::size_t first = typed.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    std::string folder = typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+    std::string folder(platform::TrimBlanks(typed));
     if (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
     if (folder == "\\") folder.clear();
     return folder;
@@ -57,7 +44,7 @@ std::string StoredLinesFolder(const std::string& typed) {
 
 FileResult WriteLinesDirectory(const fs::path& appDir, const std::string& folder) {
     const fs::path file = appDir / kLinesDirectoryFile;
-    const std::string content = platform::JoinLines({Quoted(folder)});
+    const std::string content = platform::JoinLines({platform::DelimitedField(folder)});
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content.data()),
                                               content.size());
     std::string reason;

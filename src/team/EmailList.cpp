@@ -1,24 +1,23 @@
 // Reading and writing the e-mail list.
 #include "team/EmailList.h"
 
-#include <algorithm>
-#include <cctype>
+#include <cmath>
 #include <span>
 
 #include "core/FileHelpers.h"
 #include "core/FileTransaction.h"
+#include "platform/Text.h"
 #include "platform/TextFile.h"
 
 namespace tvk::team {
 
 namespace {
 
+// The index item: a whole number from 0 on.
 std::optional<std::size_t> TeamIndex(const std::string& item) {
-    if (item.empty() || item.size() > 3 || !std::all_of(item.begin(), item.end(), [](char c) {
-            return std::isdigit(static_cast<unsigned char>(c)) != 0;
-        }))
-        return std::nullopt;
-    return static_cast<std::size_t>(std::stoi(item));
+    const std::optional<double> n = platform::ExactNumber(item);
+    if (!n || *n < 0 || *n != std::floor(*n) || *n > 255) return std::nullopt;
+    return static_cast<std::size_t>(*n);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 #include "team/TeamCard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/Edition.h"
 #include "core/NameText.h"
@@ -20,27 +18,10 @@ constexpr std::int64_t kCashLimit = 1'000'000'000;
 constexpr double kLargestAdjustment = 1e12;
 constexpr int kMaxTicket = 255;
 
-// "$-"/"-$", "$" or nothing before a number with optional thousands commas and decimals.
+// A number with optional thousands commas and decimals, and nothing else.
 std::optional<double> AmountOf(std::string text) {
     text.erase(std::remove(text.begin(), text.end(), ','), text.end());
-    std::size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(text[i])))
-            digits = true;
-        else if (text[i] == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digits) return std::nullopt;
-    return std::strtod(text.c_str(), nullptr);
-}
-
-std::string Trimmed(const std::string& text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return platform::ExactNumber(text);
 }
 
 // A capacity or ticket answer as the field then shows it: the answer, or the limit it passed.
@@ -72,7 +53,7 @@ std::string DivisionName(const core::LeagueRec& league, const core::TeamRec& tea
 }  // namespace
 
 std::optional<std::int64_t> CashAdjustment(const std::string& answer) {
-    const std::string text = Trimmed(answer);
+    const std::string text(platform::TrimBlanks(answer));
     std::optional<double> amount;
     if (text.rfind("$-", 0) == 0 || text.rfind("-$", 0) == 0) {
         amount = AmountOf(text.substr(2));

@@ -1,10 +1,7 @@
 // Reading a text lines file item by item, and the Text Lines button's import.
 #include "team/TextLines.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
-#include <cstdlib>
 
 #include "core/LeagueCodes.h"
 #include "platform/Text.h"
@@ -29,30 +26,6 @@ constexpr std::array<std::size_t, 12> kUnitSlots = {5, 5, 5, 5, 5, 5, 4, 4, 4, 4
 // "***" in the slots of the 4-on-3 and 4-on-5 units is a number that nobody wears.
 const char* MissingMessage(std::size_t unit) {
     return unit >= 6 && unit <= 9 ? kErrorsInFile : kNotEnoughPlayers;
-}
-
-// An item without the blanks around it, also when it stood in quotes.
-std::string Trimmed(std::string item) {
-    item.erase(0, std::min(item.size(), item.find_first_not_of(' ')));
-    item.erase(std::min(item.size(), item.find_last_not_of(' ') + 1));
-    return item;
-}
-
-// The item as a number: an optional sign, digits and at most one decimal point, nothing else.
-std::optional<double> NumberOf(const std::string& item) {
-    if (item.empty()) return std::nullopt;
-    std::size_t i = item[0] == '+' || item[0] == '-' ? 1 : 0;
-    bool digits = false, point = false;
-    for (; i < item.size(); ++i) {
-        if (std::isdigit(static_cast<unsigned char>(item[i])))
-            digits = true;
-        else if (item[i] == '.' && !point)
-            point = true;
-        else
-            return std::nullopt;
-    }
-    if (!digits) return std::nullopt;
-    return std::strtod(item.c_str(), nullptr);
 }
 
 class Reader {
@@ -96,10 +69,9 @@ private:
     bool NextNumber(double& number, bool& missing) {
         std::optional<std::string> item = items_.Next();
         if (!item) return Fail(kErrorsInFile);
-        *item = Trimmed(*item);
-        missing = *item == kMissing;
+        missing = platform::TrimBlanks(*item) == kMissing;
         if (missing) return true;
-        std::optional<double> value = NumberOf(*item);
+        std::optional<double> value = platform::ExactNumber(*item);
         if (!value) return Fail(kErrorsInFile);
         number = *value;
         return true;
