@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/LeagueLoad.h"
+#include "core/PageFiles.h"
 #include "core/SeasonReset.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -80,8 +81,8 @@ struct ScheduledLeague {
             std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
         }
-        fs::remove_all(state.AppDir / "TRANSFER");
-        fs::create_directory(state.AppDir / "TRANSFER");
+        fs::remove_all(core::TransferFolder(state));
+        fs::create_directory(core::TransferFolder(state));
         state = start;
     }
 };

@@ -12,6 +12,9 @@ namespace tvk::core {
 // field holds, whatever bytes follow a zero ("Bob", a zero byte and "Smithson" give "Bob").
 std::string Condense(const std::string& Word);
 
+// The condensed field without its leading blanks either: a name "trimmed of blanks".
+std::string TrimmedName(const std::string& Word);
+
 // The part of the condensed name after its last full stop or blank, in upper case; empty when the
 // condensed name holds no blank.
 std::string ExtractLast(const std::string& Word);

@@ -83,6 +83,8 @@ bool EntryDraft::PlaceDrafted(const std::string& name, std::size_t& record) {
             return false;
         }
         state_.RosterBuffer[0][*place] = rec.Player;
+        // A released player keeps his old roster level in the database; he joins as a newcomer.
+        team::SettleNewPlayer(state_.RosterBuffer[0][*place]);
         return true;
     }
     core::ProspectRec& prospects = state_.Prospects[0];

@@ -42,6 +42,8 @@ std::optional<std::string> AssignUnused(core::LeagueState& state, platform::Ui& 
         return std::nullopt;
     }
     state.RosterBuffer[0][*place] = rec.Player;
+    // A released player keeps his old roster level in the database; he joins as a newcomer.
+    team::SettleNewPlayer(state.RosterBuffer[0][*place]);
     state.DBIndex[0][*place] = static_cast<std::int16_t>(record);
     if (!SaveTeamOrSay(state, ui, team, 0)) {
         Unmark(state, record, rec);

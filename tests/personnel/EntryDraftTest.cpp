@@ -74,6 +74,19 @@ TEST(EntryDraftPick, ADatabaseNameJoinsTheRosterAnyOtherTheProspectList) {
     EXPECT_TRUE(f.state.LeagueChanged);
 }
 
+// A drafted database player released while dressed joins on the farm.
+TEST(EntryDraftPick, AReleasedDatabasePlayerJoinsOnTheFarm) {
+    PickTest f;
+    core::PlayerDBRec rec = core::ReadDrsRecord(f.state.SwapDrs, 1);
+    rec.Player.Status = core::kDressed;
+    ASSERT_TRUE(core::WriteDrsRecord(f.state.SwapDrs, 1, rec));
+    EntryDraft draft(f.state, f.ui);
+    draft.Load();
+    f.ui.ExpectMessage("Ann Lee added to roster");
+    ASSERT_EQ(draft.DraftPick(1, "Ann Lee               "), PickOutcome::Made);
+    EXPECT_EQ(f.Stored(0)[0].Status, core::kFarm);
+}
+
 TEST(EntryDraftPick, AFullRosterOrAFullProspectList) {
     PickTest f;
     std::vector<core::PlayerRec> fifty;

@@ -52,6 +52,22 @@ TEST(UnassignedPlayers, AssignedToTheFirstEmptyPlace) {
     }
 }
 
+// A player released while dressed (200) or injured (203) is stored so in the database; he joins
+// his new team on the farm, or among the pro scratches while injured.
+TEST(UnassignedPlayers, AReleasedPlayerJoinsAsANewcomer) {
+    struct Case {
+        std::uint8_t stored, joined;
+    };
+    for (const Case c : {Case{200, 0}, Case{203, 103}, Case{105, 105}}) {
+        UnassignedTest f;
+        core::PlayerDBRec rec = core::ReadDrsRecord(f.state.SwapDrs, 1);
+        rec.Player.Status = c.stored;
+        ASSERT_TRUE(core::WriteDrsRecord(f.state.SwapDrs, 1, rec));
+        ASSERT_TRUE(AssignUnused(f.state, f.ui, 1, 2, false));
+        EXPECT_EQ(f.Stored(2)[1].Status, c.joined) << int(c.stored);
+    }
+}
+
 TEST(UnassignedPlayers, AFullRosterTakesNobody) {
     UnassignedTest f;
     std::vector<core::PlayerRec> fifty;
