@@ -13,6 +13,7 @@
 
 #include "AppContext.h"
 #include "AppServices.h"
+#include "LeagueActions.h"
 #include "MainActions.h"
 #include "SeasonWindows.h"
 #include "core/LeagueState.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
     tvk::app::AppContext context{state, ui, clock, random, reports, services};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
+    tvk::app::SetLeagueActions(window, context, team);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();
