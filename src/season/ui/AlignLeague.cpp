@@ -53,6 +53,8 @@ void AlignLeague::BuildControls() {
     lstConf_ = NamedList("lstConf");
     lstDivs_ = NamedList("lstDivs");
     lstTeams_ = NamedList("lstTeams");
+    lstConf_->setMaximumHeight(56);
+    lstDivs_->setMaximumHeight(76);
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Conference")));
     left->addWidget(lstConf_);
