@@ -7,17 +7,20 @@
 #include "core/ui/UserInput.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "platform/ui/QtUi.h"
+#include "platform/Ui.h"
+#include "team/TeamState.h"
 
 namespace tvk::app {
 
 struct AppContext {
     core::LeagueState& state;
-    platform::QtUi& ui;
+    platform::Ui& ui;
     platform::Clock& clock;
     platform::Random& random;
     core::ui::UserInputReports& reports;
     AppServices& services;
+    // The team windows' and the automatic runs' working buffers, one for the whole program.
+    team::TeamState& team;
 };
 
 }  // namespace tvk::app

@@ -4,11 +4,13 @@
 #include "MainActions.h"
 
 #include "ScheduleWindows.h"
+#include "TeamWindows.h"
 
 namespace tvk::app {
 
 void WireMainActions(core::ui::Main& main, AppContext& context) {
     SetScheduleActions(main, context);
+    SetTeamActions(main, context);
 }
 
 }  // namespace tvk::app

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
-    tvk::app::AppContext context{state, ui, clock, random, reports, services};
+    tvk::app::AppContext context{state, ui, clock, random, reports, services, team};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
     tvk::app::SetLeagueActions(window, context, team);
