@@ -35,16 +35,16 @@ private:
 
 }  // namespace
 
-void SetLeagueActions(core::ui::Main& main, AppContext& context, team::TeamState& team) {
+void SetLeagueActions(core::ui::Main& main, AppContext& context) {
     auto windows = std::make_shared<MainLeagueWindows>(main, context);
     // The main window refreshes its lists and menus afterwards (AfterAlignLeague).
     main.SetAction("align", [windows](QWidget*) { windows->ShowAlignment(); });
     main.SetAction("CreateLeague", [&context, windows](QWidget*) {
         (void)season::CreateLeague(context.state, context.ui, *windows);
     });
-    main.SetAction("ImportLeague", [&main, &context, &team, windows](QWidget*) {
-        season::ImportContext import{context.state,    team,    context.ui, context.clock,
-                                     context.services, *windows};
+    main.SetAction("ImportLeague", [&main, &context, windows](QWidget*) {
+        season::ImportContext import{context.state, context.team,     context.ui,
+                                     context.clock, context.services, *windows};
         if (season::ImportLeague(import) == season::ImportResult::ExitProgram) main.EndProgram();
     });
 }

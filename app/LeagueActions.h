@@ -4,10 +4,9 @@
 
 #include "AppContext.h"
 #include "core/ui/Main.h"
-#include "team/TeamState.h"
 
 namespace tvk::app {
 
-void SetLeagueActions(core::ui::Main& main, AppContext& context, team::TeamState& team);
+void SetLeagueActions(core::ui::Main& main, AppContext& context);
 
 }  // namespace tvk::app

@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     tvk::app::AppContext context{state, ui, clock, random, reports, services, team};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
-    tvk::app::SetLeagueActions(window, context, team);
+    tvk::app::SetLeagueActions(window, context);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();
