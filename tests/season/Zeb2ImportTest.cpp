@@ -503,5 +503,20 @@ TEST(Zeb2Import, ClosingTheOptionsWithoutAcceptKeepsTheChoice) {
     }
 }
 
+TEST(Zeb2Import, ALaterFailureIsReportedAndClosesTheProgressWindow) {
+    ImportFixture f;
+    f.Files({Zeb2Team("Alpha", {{"Smith", 2}})}, {Zeb2Team("", {})});
+    // A roster working copy in a folder that does not exist cannot be written.
+    f.State().SwapRos = f.open.AppDir() / "missing" / "swp.r";
+    f.windows.keepOwnRatings = true;
+    f.AnswerDialogs();
+    f.Ui().ExpectMessage("The import stopped: Could not write");
+    EXPECT_EQ(f.Run(), ImportResult::Failed);
+    EXPECT_TRUE(f.Ui().AllAnswered());
+    EXPECT_FALSE(f.Ui().ProgressShown());
+    EXPECT_TRUE(f.State().LeagueChanged);
+    EXPECT_FALSE(core::LeagueFileExists(f.base, core::LeagueFile::Lge));
+}
+
 }  // namespace
 }  // namespace tvk::season
