@@ -1,27 +1,54 @@
-// Play Games: the game window with the work after each game day.
+// The season items of the main window: Play Games (the game window, one at a time, modeless, with
+// the work after each game day), Start Playoffs, Start New Season, ReRate Players, Random
+// Contracts and Update Player Stats.
 #include "SeasonWindows.h"
 
 #include <QPointer>
 #include <memory>
 
 #include "platform/Random.h"
-#include "season/SeasonHooks.h"
+#include "season/Contracts.h"
+#include "season/NewSeason.h"
+#include "season/PlayerDevelopment.h"
+#include "season/PlayoffRounds.h"
+#include "season/StartPlayoffs.h"
+#include "season/UpdatePlayerStats.h"
 #include "season/ui/Games.h"
 
 namespace tvk::app {
 
 void SetSeasonActions(core::ui::Main& main, AppContext& context, team::TeamState& team) {
-    // The playoff round check, the waiver wire and the automatic pages do nothing until their
-    // parts join the program.
-    auto afterDay = std::make_shared<season::SeasonHooks>();
-    main.SetAction("PlayGames", [&context, &team, afterDay,
-                                 games = QPointer<season::Games>()](QWidget* parent) mutable {
-        if (games.isNull())
-            games = new season::Games(context.state, context.ui, context.clock, team, *afterDay,
-                                      platform::SeedFromClock(), parent);
-        games->show();
-        games->raise();
-        games->activateWindow();
+    // After each game day: the playoff round check; the waiver wire and the automatic pages do
+    // nothing until their parts join the program.
+    auto afterDay =
+        std::make_shared<season::SeasonCycleHooks>(context.state, context.ui, context.random);
+    auto games = std::make_shared<QPointer<season::Games>>();
+    main.SetAction("PlayGames", [&context, &team, afterDay, games](QWidget* parent) {
+        if (games->isNull())
+            *games = new season::Games(context.state, context.ui, context.clock, team, *afterDay,
+                                       context.random.NextSeed(), parent);
+        (*games)->show();
+        (*games)->raise();
+        (*games)->activateWindow();
+    });
+    // An open game window shows the season as it now stands.
+    auto refreshGames = [games] {
+        if (!games->isNull()) (*games)->Reload();
+    };
+    main.SetAction("Playoffs", [&context, refreshGames](QWidget*) {
+        if (season::StartPlayoffs(context.state, context.ui)) refreshGames();
+    });
+    main.SetAction("NewSeason", [&context, refreshGames](QWidget*) {
+        if (season::StartNewSeason(context.state, context.ui)) refreshGames();
+    });
+    main.SetAction("ReRatePlayers", [&context](QWidget*) {
+        season::ReRate(context.state, context.ui, context.random);
+    });
+    main.SetAction("contracts", [&context](QWidget*) {
+        season::RandomContracts(context.state, context.ui, context.random);
+    });
+    main.SetAction("UpdateStats", [&context, &team](QWidget*) {
+        season::UpdatePlayerStats(context.state, team, context.ui, context.clock);
     });
 }
 

@@ -1,4 +1,5 @@
-// The main window's season items: Play Games opens the game window (one at a time, modeless).
+// The main window's season items: Play Games (the game window, one at a time, modeless), Start
+// Playoffs, Start New Season, ReRate Players, Random Contracts and Update Player Stats.
 #pragma once
 
 #include "AppContext.h"

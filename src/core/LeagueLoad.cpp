@@ -2,6 +2,7 @@
 #include "core/LeagueLoad.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -171,6 +172,22 @@ void FillLists(LeagueState& state) {
         if (!TeamsOfDivision(state, c, state.View.DivIndex[c]).empty()) SelectTeam(state, c, 0);
 }
 
+// The playoff record stores standings places 0-48; in a league of 50 teams the last place holds
+// the one team that none of them names.
+void CompleteLastSeedPlace(LeagueState& state) {
+    PlayoffRec& playoffs = state.Playoffs;
+    const std::size_t last = PlayoffRec::kStoredPlaces;
+    playoffs.Seeds[last] = 0;
+    playoffs.SeedFlags[last] = kFalse16;
+    if (state.League.NumTeams != PlayoffRec::kPlaces) return;
+    std::array<bool, kMaxTeams> named{};
+    for (std::size_t k = 0; k < last; ++k)
+        if (playoffs.Seeds[k] < kMaxTeams) named[playoffs.Seeds[k]] = true;
+    if (std::count(named.begin(), named.end(), false) != 1) return;
+    playoffs.Seeds[last] =
+        static_cast<std::uint8_t>(std::find(named.begin(), named.end(), false) - named.begin());
+}
+
 void FullEditionSteps(LeagueState& state, platform::Ui& ui, LoadServices& services,
                       const fs::path& base, bool& exitProgram) {
     if (state.League.InPlayoffs != 0) {
@@ -178,6 +195,7 @@ void FullEditionSteps(LeagueState& state, platform::Ui& ui, LoadServices& servic
         std::error_code ec;
         if (fs::exists(plf, ec)) CheckRecordFile(plf, LeagueFile::Plf);
         services.ReadPlayoffs(state, plf);
+        CompleteLastSeedPlace(state);
     }
     if (!services.ConvertSchedCheck(state, ui, WithExtension(base, "scd"),
                                     WithExtension(base, "scx"))) {

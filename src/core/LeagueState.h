@@ -23,6 +23,7 @@ namespace tvk::core {
 inline constexpr std::size_t kRosterSlots = 2;
 inline constexpr std::size_t kRosterPlaces = 51;  // place 50 is a spare with no record in any file
 inline constexpr std::size_t kDBIndexEntries = 201;
+inline constexpr std::size_t kHeadToHeadSize = 51;
 
 using RosterSlot = std::array<PlayerRec, kRosterPlaces>;
 
@@ -38,6 +39,10 @@ struct LeagueState {
     // Player-database record number of each slot's places (memory only; places 0-50 used).
     std::array<std::array<std::int16_t, kDBIndexEntries>, kRosterSlots> DBIndex{};
     PlayerRec EditedPlayer;  // the player card's working copy
+    // HeadToHead[a][b]: the standings points team a took from team b in the games of the schedule
+    // working copy, as the last standings computation of this run counted them (memory only; all
+    // zero before the first). Index 50 is never a team.
+    std::array<std::array<int, kHeadToHeadSize>, kHeadToHeadSize> HeadToHead{};
 
     std::filesystem::path LastLeague;  // league path without extension; empty = unnamed league
     std::string LeagueName;            // file-name part of LastLeague

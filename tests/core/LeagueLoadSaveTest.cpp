@@ -257,6 +257,30 @@ TEST(LeagueLoadSave, ThePlayoffRecordIsWrittenOnlyInThePlayoffs) {
     }
 }
 
+// The record stores standings places 0-48; a league of 50 teams finds its last place again as the
+// one team those places do not name.
+TEST(LeagueLoadSave, TheLastStandingsPlaceOfAFiftyTeamLeagueIsTheTeamNotStored) {
+    struct Case {
+        int teams;
+        int missing;  // the team left out of places 0-48
+        int expected;
+    };
+    for (const Case& c : {Case{50, 17, 17}, Case{50, 49, 49}, Case{4, 3, 0}}) {
+        Fixture f(MiniLeagueSpec{.teams = c.teams, .inPlayoffs = true});
+        PlayoffRec stored;
+        for (int k = 0, t = 0; k < 49; ++k, ++t) {
+            if (t == c.missing) ++t;
+            stored.Seeds[k] = static_cast<std::uint8_t>(t % 50);
+            stored.SeedFlags[k] = kTrue16;
+        }
+        RecordFile(Ext(f.base, "plf"), PlayoffRec::kLength).Write(1, stored);
+        ASSERT_EQ(f.Load(), LoadResult::Loaded) << c.teams;
+        EXPECT_EQ(f.state.Playoffs.Seeds[48], stored.Seeds[48]);
+        EXPECT_EQ(f.state.Playoffs.Seeds[49], c.expected) << c.teams << " teams";
+        EXPECT_EQ(f.state.Playoffs.SeedFlags[49], kFalse16);
+    }
+}
+
 TEST(LeagueLoadSave, EditsReachTheLeagueFilesOnlyWhenSaved) {
     Fixture f;
     ASSERT_EQ(f.Load(), LoadResult::Loaded);

@@ -146,7 +146,9 @@ TEST(Zeb2Players, AnExactNameWinsAndEachEntryIsGivenOnce) {
         SCOPED_TRACE(c.name);
         const std::optional<std::size_t> found = db.Find(c.name);
         EXPECT_EQ(found ? static_cast<int>(*found) : -1, c.entry);
-        if (found) EXPECT_EQ(db.Take(*found).Speed, c.entry + 1);
+        if (found) {
+            EXPECT_EQ(db.Take(*found).Speed, c.entry + 1);
+        }
     }
     EXPECT_EQ(db.Records()[1].InLeague, core::kTrue16);
     EXPECT_EQ(db.Records()[5].InLeague, core::kFalse16);

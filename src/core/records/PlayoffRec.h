@@ -11,9 +11,11 @@ namespace tvk::core {
 
 struct PlayoffRec {
     static constexpr std::size_t kLength = 388;
-    static constexpr std::size_t kRounds = 5;   // round index 0-4
-    static constexpr std::size_t kSeries = 8;   // series 0-7
-    static constexpr std::size_t kPlaces = 49;  // standings places 0-48
+    static constexpr std::size_t kRounds = 5;  // round index 0-4
+    static constexpr std::size_t kSeries = 8;  // series 0-7
+    // Standings places: a league of 50 teams has 50 in memory, the record stores places 0-48.
+    static constexpr std::size_t kPlaces = 50;
+    static constexpr std::size_t kStoredPlaces = 49;
 
     template <class T>
     using Table = std::array<std::array<T, kSeries>, kRounds>;  // [round index][series]
@@ -40,7 +42,7 @@ struct PlayoffRec {
                 io.Bool16(161 + 2 * cell, r.SeriesOver[round][s]);
             }
         io.Byte(160, r.Round);
-        for (std::size_t i = 0; i < kPlaces; ++i) {
+        for (std::size_t i = 0; i < kStoredPlaces; ++i) {
             io.Byte(241 + i, r.Seeds[i]);
             io.Bool16(290 + 2 * i, r.SeedFlags[i]);
         }

@@ -70,6 +70,10 @@ Games::Games(core::LeagueState& state, platform::Ui& ui, const platform::Clock& 
 
 Games::~Games() = default;
 
+void Games::Reload() {
+    if (!busy_) commands_->Load();
+}
+
 void Games::BuildControls() {
     list1_ = new QListWidget(this);
     list1_->setObjectName("List1");

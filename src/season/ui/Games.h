@@ -32,6 +32,10 @@ public:
 
     GameWindowCommands& Commands() { return *commands_; }
 
+    // The league's season changed while the window was open (the playoffs started, a new season
+    // began): whether the season has ended and the next day's games are taken again.
+    void Reload();
+
     // GameWindowView
     void HideAll() override;
     void Show(int index, const std::string& text) override;
