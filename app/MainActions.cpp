@@ -5,12 +5,14 @@
 
 #include "ScheduleWindows.h"
 #include "TeamWindows.h"
+#include "WebWindows.h"
 
 namespace tvk::app {
 
 void WireMainActions(core::ui::Main& main, AppContext& context) {
     SetScheduleActions(main, context);
     SetTeamActions(main, context);
+    SetWebActions(main, context);
 }
 
 }  // namespace tvk::app

@@ -14,14 +14,32 @@
 #include "season/StartPlayoffs.h"
 #include "season/UpdatePlayerStats.h"
 #include "season/ui/Games.h"
+#include "web/PageDrivers.h"
 
 namespace tvk::app {
 
+namespace {
+
+// The work after a game day: the playoff round check and the automatic pages; the waiver wire
+// does nothing until its part joins the program.
+class AfterGameDay : public season::SeasonCycleHooks {
+public:
+    explicit AfterGameDay(AppContext& context)
+        : SeasonCycleHooks(context.state, context.ui, context.random), context_(context) {}
+
+    void AutoHTMLOutput(sim::GameSession& session, season::PagesFor caller) override {
+        web::AutoHTMLOutput(session, caller, context_.state, context_.ui, context_.clock,
+                            context_.version);
+    }
+
+private:
+    AppContext& context_;
+};
+
+}  // namespace
+
 void SetSeasonActions(core::ui::Main& main, AppContext& context, team::TeamState& team) {
-    // After each game day: the playoff round check; the waiver wire and the automatic pages do
-    // nothing until their parts join the program.
-    auto afterDay =
-        std::make_shared<season::SeasonCycleHooks>(context.state, context.ui, context.random);
+    auto afterDay = std::make_shared<AfterGameDay>(context);
     auto games = std::make_shared<QPointer<season::Games>>();
     main.SetAction("PlayGames", [&context, &team, afterDay, games](QWidget* parent) {
         if (games->isNull())
