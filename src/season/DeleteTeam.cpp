@@ -2,6 +2,8 @@
 #include "season/DeleteTeam.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "core/DraftPicks.h"
@@ -14,6 +16,7 @@
 #include "core/records/PlayerDBRec.h"
 #include "core/records/SplitStatsRec.h"
 #include "core/records/WaiverRec.h"
+#include "platform/TextFile.h"
 #include "season/RecordImage.h"
 
 namespace tvk::season {
@@ -96,6 +99,27 @@ void MoveCoaches(RecordImage& coaches, std::uint8_t e, std::size_t n) {
     }
 }
 
+// The e-mail list's text after the deletion of team e of n: the addresses of the teams after e
+// move down one team; pairs whose team is not below n are dropped. The team library's reader and
+// writer of the list are not on this branch yet, so its lines (" <team> ,<address>" with CR LF)
+// are read and written here; this is to give way to them.
+std::string ShiftedEmailList(const std::string& text, std::uint8_t e, std::size_t n) {
+    std::vector<std::string> emails(n);
+    platform::DelimitedReader reader(text);
+    while (!reader.AtEnd()) {
+        const std::optional<double> index = reader.NextNumber();
+        const std::optional<std::string> address = reader.Next();
+        if (!index || !address) break;
+        if (*index >= 0 && *index < static_cast<double>(n))
+            emails[static_cast<std::size_t>(*index)] = *address;
+    }
+    emails.erase(emails.begin() + e);
+    std::string out;
+    for (std::size_t t = 0; t < emails.size(); ++t)
+        if (!emails[t].empty()) out += " " + std::to_string(t) + " ," + emails[t] + "\r\n";
+    return out;
+}
+
 // Marks every named player of team e's roster as not in the league in the database image.
 void FreePlayers(const core::LeagueState& state, RecordImage& database, std::uint8_t e) {
     RecordImage roster(state.SwapRos, core::PlayerRec::kLength);
@@ -163,6 +187,15 @@ FileResult DeleteTeam(core::LeagueState& state, std::uint8_t e) {
          {&rosters, &prospects, &teams, &picks, &priority, &coaches, &database})
         if (!image->Readable()) return FileResult::Failed(image->Path(), "it cannot be read");
 
+    std::string emails;
+    const bool hasEmails = core::FileExists(state.SwapEml);
+    if (hasEmails) {
+        std::vector<std::uint8_t> bytes;
+        if (!core::ReadWholeFile(state.SwapEml, bytes))
+            return FileResult::Failed(state.SwapEml, "it cannot be read");
+        emails = ShiftedEmailList(std::string(bytes.begin(), bytes.end()), e, n);
+    }
+
     if (database.Exists()) FreePlayers(state, database, e);
     MoveTeamsDown(rosters, kTeamPlaces, e, n);
     MoveTeamsDown(prospects, 1, e, n);
@@ -177,6 +210,11 @@ FileResult DeleteTeam(core::LeagueState& state, std::uint8_t e) {
         staged = staged && tx.StageBytes(image->Path(), image->AllBytes());
     for (const RecordImage* image : {&coaches, &database})
         if (image->Exists()) staged = staged && tx.StageBytes(image->Path(), image->AllBytes());
+    if (hasEmails)
+        staged = staged && tx.StageBytes(state.SwapEml,
+                                         std::span<const std::uint8_t>(
+                                             reinterpret_cast<const std::uint8_t*>(emails.data()),
+                                             emails.size()));
     if (!staged) return FileResult::Failed(tx.FailedFile(), tx.FailureReason());
     if (!tx.Commit()) return FileResult::Failed(tx.FailedFile(), tx.FailureReason());
 

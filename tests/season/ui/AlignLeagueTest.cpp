@@ -136,6 +136,10 @@ TEST_F(AlignLeagueTest, DeletingTeamThreeOfTenMovesTheLaterTeamsDown) {
     core::PickTableRec nine = core::OwnFullTable(9);
     nine.Picks[60] = core::PickRec{2, 1, 5, 9, core::kTrue16};
     ASSERT_TRUE(core::WritePickTable(State(), 9, nine));
+    testing::WriteFileBytes(State().SwapEml,
+                            " 2 ,two@example.org\r\n 3 ,three@example.org\r\n"
+                            " 5 ,five@example.org\r\n 9 ,nine@example.org\r\n"
+                            " 12 ,twelve@example.org\r\n");
     State().CurrentTeam = 5;
     Open();
     ASSERT_EQ(ListTexts("lstTeams"), (std::vector<std::string>{"Team 3    ", "Team 8    "}));
@@ -176,6 +180,8 @@ TEST_F(AlignLeagueTest, DeletingTeamThreeOfTenMovesTheLaterTeamsDown) {
               core::Encode(core::PickRec{2, 1, 4, 8, core::kTrue16}));
     EXPECT_EQ(core::Encode(Picks(0)), core::Encode(core::OwnFullTable(0)));
 
+    EXPECT_EQ(ReadFileBytes(State().SwapEml),
+              " 2 ,two@example.org\r\n 4 ,five@example.org\r\n 8 ,nine@example.org\r\n");
     EXPECT_EQ(l.PriorityFile(), (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1, 0, 0}));
     const std::vector<core::CoachRec> coaches = [&] {
         std::vector<core::CoachRec> all;
@@ -210,6 +216,8 @@ TEST_F(AlignLeagueTest, DeletingTheLastOrTheOnlyTeam) {
         core::PickTableRec zero = core::OwnFullTable(0);
         zero.Picks[55] = core::PickRec{1, 1, static_cast<std::uint8_t>(e), 0, core::kTrue16};
         ASSERT_TRUE(core::WritePickTable(State(), 0, zero));
+        testing::WriteFileBytes(State().SwapEml, " 0 ,first@example.org\r\n " + std::to_string(e) +
+                                                     " ,last@example.org\r\n");
         State().CurrentTeam = static_cast<std::uint8_t>(e);
         Open();
         ChooseUnassigned(e);
@@ -222,7 +230,8 @@ TEST_F(AlignLeagueTest, DeletingTheLastOrTheOnlyTeam) {
             EXPECT_EQ(core::PicksHeld(Picks(t)), 54u);
             EXPECT_EQ(State().Teams[t].Name, SmallLeague::TeamName(t));
         }
-        EXPECT_TRUE(ListTexts("lstTeams").size() == static_cast<std::size_t>(e));
+        EXPECT_EQ(ReadFileBytes(State().SwapEml), e > 0 ? " 0 ,first@example.org\r\n" : "");
+        EXPECT_EQ(ListTexts("lstTeams").size(), static_cast<std::size_t>(e));
         window.reset();
     }
 }
