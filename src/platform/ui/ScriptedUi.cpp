@@ -61,7 +61,7 @@ ScriptedUi::Expectation ScriptedUi::Take(Kind kind, const std::string& shownText
 
 MsgResult ScriptedUi::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
                                  MsgButtons buttons) {
-    shown_.push_back({Kind::Message, text, title, icon, buttons});
+    shown_.push_back({Kind::Message, text, title, icon, buttons, {}, false});
     bool expected = !expected_.empty() && expected_.front().kind == Kind::Message &&
                     text.find(expected_.front().part) != std::string::npos;
     if (!expected && acceptOkBoxes_ && buttons == MsgButtons::OK) return MsgResult::OK;
@@ -69,23 +69,22 @@ MsgResult ScriptedUi::MessageBox(const std::string& text, const std::string& tit
 }
 
 std::optional<std::string> ScriptedUi::InputBox(const std::string& prompt, const std::string& title,
-                                                const std::string& /*defaultText*/,
-                                                bool /*masked*/) {
-    shown_.push_back({Kind::Input, prompt, title, MsgIcon::None, MsgButtons::OKCancel});
+                                                const std::string& /*defaultText*/, bool masked) {
+    shown_.push_back({Kind::Input, prompt, title, MsgIcon::None, MsgButtons::OKCancel, {}, masked});
     return Take(Kind::Input, prompt).text;
 }
 
 std::string ScriptedUi::OpenFileDialog(const FileDialogRequest& request) {
     dialogs_.push_back(request);
-    shown_.push_back(
-        {Kind::OpenFile, request.title, request.title, MsgIcon::None, MsgButtons::OKCancel});
+    shown_.push_back({Kind::OpenFile, request.title, request.title, MsgIcon::None,
+                      MsgButtons::OKCancel, request.initialName, false});
     return Take(Kind::OpenFile, request.title).text.value_or("");
 }
 
 std::string ScriptedUi::SaveFileDialog(const FileDialogRequest& request) {
     dialogs_.push_back(request);
-    shown_.push_back(
-        {Kind::SaveFile, request.title, request.title, MsgIcon::None, MsgButtons::OKCancel});
+    shown_.push_back({Kind::SaveFile, request.title, request.title, MsgIcon::None,
+                      MsgButtons::OKCancel, request.initialName, false});
     return Take(Kind::SaveFile, request.title).text.value_or("");
 }
 
