@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/ui/Options.h"
 #include "season/LeagueWindows.h"
 #include "season/NewLeague.h"
 #include "season/Zeb2Import.h"
@@ -22,7 +23,10 @@ public:
         season::AlignLeague window(context_.state, context_.ui, &main_);
         window.exec();
     }
-    void ShowOptions() override {}
+    void ShowOptions() override {
+        core::ui::Options window(context_.state, context_.ui, &main_);
+        window.exec();
+    }
     void ShowImportOptions() override {
         season::ImportOptions window(context_.state, &main_);
         window.exec();

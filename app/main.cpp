@@ -13,7 +13,6 @@
 
 #include "AppContext.h"
 #include "AppServices.h"
-#include "LeagueActions.h"
 #include "MainActions.h"
 #include "SeasonWindows.h"
 #include "core/LeagueState.h"
@@ -100,7 +99,6 @@ int main(int argc, char** argv) {
                                  reports, services, team,  tvk::core::ui::VersionText(version)};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
-    tvk::app::SetLeagueActions(window, context);
     if (!window.RunStartUp(anotherCopy)) return 0;
     window.show();
     return app.exec();

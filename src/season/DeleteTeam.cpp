@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
+#include <system_error>
 #include <vector>
 
 #include "core/DraftPicks.h"
@@ -16,8 +16,8 @@
 #include "core/records/PlayerDBRec.h"
 #include "core/records/SplitStatsRec.h"
 #include "core/records/WaiverRec.h"
-#include "platform/TextFile.h"
 #include "season/RecordImage.h"
+#include "team/EmailList.h"
 
 namespace tvk::season {
 
@@ -99,26 +99,14 @@ void MoveCoaches(RecordImage& coaches, std::uint8_t e, std::size_t n) {
     }
 }
 
-// The e-mail list's text after the deletion of team e of n: the addresses of the teams after e
-// move down one team; pairs whose team is not below n are dropped. The team library's reader and
-// writer of the list are not on this branch yet, so its lines (" <team> ,<address>" with CR LF)
-// are read and written here; this is to give way to them.
-std::string ShiftedEmailList(const std::string& text, std::uint8_t e, std::size_t n) {
-    std::vector<std::string> emails(n);
-    platform::DelimitedReader reader(text);
-    while (!reader.AtEnd()) {
-        const std::optional<double> index = reader.NextNumber();
-        const std::optional<std::string> address = reader.Next();
-        if (!index || !address) break;
-        if (*index >= 0 && *index < static_cast<double>(n))
-            emails[static_cast<std::size_t>(*index)] = *address;
+// Removes a temporary file when the deletion ends, however it ends.
+struct TemporaryFile {
+    fs::path path;
+    ~TemporaryFile() {
+        std::error_code ec;
+        fs::remove(path, ec);
     }
-    emails.erase(emails.begin() + e);
-    std::string out;
-    for (std::size_t t = 0; t < emails.size(); ++t)
-        if (!emails[t].empty()) out += " " + std::to_string(t) + " ," + emails[t] + "\r\n";
-    return out;
-}
+};
 
 // Marks every named player of team e's roster as not in the league in the database image.
 void FreePlayers(const core::LeagueState& state, RecordImage& database, std::uint8_t e) {
@@ -187,13 +175,16 @@ FileResult DeleteTeam(core::LeagueState& state, std::uint8_t e) {
          {&rosters, &prospects, &teams, &picks, &priority, &coaches, &database})
         if (!image->Readable()) return FileResult::Failed(image->Path(), "it cannot be read");
 
-    std::string emails;
-    const bool hasEmails = core::FileExists(state.SwapEml);
-    if (hasEmails) {
-        std::vector<std::uint8_t> bytes;
-        if (!core::ReadWholeFile(state.SwapEml, bytes))
-            return FileResult::Failed(state.SwapEml, "it cannot be read");
-        emails = ShiftedEmailList(std::string(bytes.begin(), bytes.end()), e, n);
+    // The addresses of the teams after e move down one team. The rewritten list is written beside
+    // the working copy first and comes into place with the other files.
+    std::optional<team::TeamEmails> emails;
+    const TemporaryFile movedEmails{state.SwapEml.string() + ".moved"};
+    if (core::FileExists(state.SwapEml)) {
+        emails = team::ReadEmailList(state.SwapEml, n);
+        if (!emails) return FileResult::Failed(state.SwapEml, "it cannot be read");
+        emails->erase(emails->begin() + e);
+        if (FileResult written = team::WriteEmailList(movedEmails.path, *emails); !written)
+            return written;
     }
 
     if (database.Exists()) FreePlayers(state, database, e);
@@ -210,11 +201,7 @@ FileResult DeleteTeam(core::LeagueState& state, std::uint8_t e) {
         staged = staged && tx.StageBytes(image->Path(), image->AllBytes());
     for (const RecordImage* image : {&coaches, &database})
         if (image->Exists()) staged = staged && tx.StageBytes(image->Path(), image->AllBytes());
-    if (hasEmails)
-        staged = staged && tx.StageBytes(state.SwapEml,
-                                         std::span<const std::uint8_t>(
-                                             reinterpret_cast<const std::uint8_t*>(emails.data()),
-                                             emails.size()));
+    if (emails) staged = staged && tx.StageCopy(state.SwapEml, movedEmails.path);
     if (!staged) return FileResult::Failed(tx.FailedFile(), tx.FailureReason());
     if (!tx.Commit()) return FileResult::Failed(tx.FailedFile(), tx.FailureReason());
 

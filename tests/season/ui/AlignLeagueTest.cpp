@@ -182,6 +182,8 @@ TEST_F(AlignLeagueTest, DeletingTeamThreeOfTenMovesTheLaterTeamsDown) {
 
     EXPECT_EQ(ReadFileBytes(State().SwapEml),
               " 2 ,two@example.org\r\n 4 ,five@example.org\r\n 8 ,nine@example.org\r\n");
+    for (const auto& entry : std::filesystem::directory_iterator(l.AppDir()))
+        EXPECT_EQ(entry.path().filename().string().find(".moved"), std::string::npos);
     EXPECT_EQ(l.PriorityFile(), (std::vector<int>{8, 7, 6, 5, 4, 3, 2, 1, 0, 0}));
     const std::vector<core::CoachRec> coaches = [&] {
         std::vector<core::CoachRec> all;
