@@ -14,14 +14,31 @@
 #include "season/StartPlayoffs.h"
 #include "season/UpdatePlayerStats.h"
 #include "season/ui/Games.h"
+#include "team/WaiverFinalise.h"
 
 namespace tvk::app {
+namespace {
+
+// The work after each game day: the playoff round check and the waiver wire's finalising.
+class AfterGameDay : public season::SeasonCycleHooks {
+public:
+    explicit AfterGameDay(AppContext& context)
+        : SeasonCycleHooks(context.state, context.ui, context.random), context_(context) {}
+    void UpdateWaivers() override {
+        if (core::FileResult done = team::UpdateWaivers(context_.state, context_.clock); !done)
+            context_.ui.MessageBox(done.Message(), "Waivers", platform::MsgIcon::Critical,
+                                   platform::MsgButtons::OK);
+    }
+
+private:
+    AppContext& context_;
+};
+
+}  // namespace
 
 void SetSeasonActions(core::ui::Main& main, AppContext& context, team::TeamState& team) {
-    // After each game day: the playoff round check; the waiver wire and the automatic pages do
-    // nothing until their parts join the program.
-    auto afterDay =
-        std::make_shared<season::SeasonCycleHooks>(context.state, context.ui, context.random);
+    // The automatic pages do nothing until their part joins the program.
+    auto afterDay = std::make_shared<AfterGameDay>(context);
     auto games = std::make_shared<QPointer<season::Games>>();
     main.SetAction("PlayGames", [&context, &team, afterDay, games](QWidget* parent) {
         if (games->isNull())
