@@ -105,6 +105,7 @@ QWidget* TradeOffice::BuildSide(std::size_t k) {
     c.cash->setReadOnly(true);
     c.cash->installEventFilter(this);
     c.players = MultiSelectList(Indexed("lstPlayers", k));
+    c.players->setMinimumWidth(240);  // a whole 22-character name
     c.prospects = MultiSelectList(Indexed("lstProspects", k));
     c.picks = MultiSelectList(Indexed("lstPicks", k));
 
