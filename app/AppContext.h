@@ -2,6 +2,8 @@
 // takes, owned by main() for the whole run.
 #pragma once
 
+#include <string>
+
 #include "AppServices.h"
 #include "core/LeagueState.h"
 #include "core/ui/UserInput.h"
@@ -21,6 +23,9 @@ struct AppContext {
     AppServices& services;
     // The team windows' and the automatic runs' working buffers, one for the whole program.
     team::TeamState& team;
+    // The program's version as the About window shows it ("Version 1.0.0"); the generator
+    // comment of every league page carries it.
+    std::string version;
 };
 
 }  // namespace tvk::app

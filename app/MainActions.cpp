@@ -6,6 +6,7 @@
 #include "PersonnelWindows.h"
 #include "ScheduleWindows.h"
 #include "TeamWindows.h"
+#include "WebWindows.h"
 
 namespace tvk::app {
 
@@ -13,6 +14,7 @@ void WireMainActions(core::ui::Main& main, AppContext& context) {
     SetScheduleActions(main, context);
     SetTeamActions(main, context);
     SetPersonnelActions(main, context);
+    SetWebActions(main, context);
 }
 
 }  // namespace tvk::app

@@ -15,19 +15,26 @@
 #include "season/UpdatePlayerStats.h"
 #include "season/ui/Games.h"
 #include "team/WaiverFinalise.h"
+#include "web/PageDrivers.h"
 
 namespace tvk::app {
 namespace {
 
-// The work after each game day: the playoff round check and the waiver wire's finalising.
+// The work after a game day: the playoff round check, the waiver wire's finalising and the
+// automatic pages.
 class AfterGameDay : public season::SeasonCycleHooks {
 public:
     explicit AfterGameDay(AppContext& context)
         : SeasonCycleHooks(context.state, context.ui, context.random), context_(context) {}
+
     void UpdateWaivers() override {
         if (core::FileResult done = team::UpdateWaivers(context_.state, context_.clock); !done)
             context_.ui.MessageBox(done.Message(), "Waivers", platform::MsgIcon::Critical,
                                    platform::MsgButtons::OK);
+    }
+    void AutoHTMLOutput(sim::GameSession& session, season::PagesFor caller) override {
+        web::AutoHTMLOutput(session, caller, context_.state, context_.ui, context_.clock,
+                            context_.version);
     }
 
 private:
@@ -37,7 +44,6 @@ private:
 }  // namespace
 
 void SetSeasonActions(core::ui::Main& main, AppContext& context, team::TeamState& team) {
-    // The automatic pages do nothing until their part joins the program.
     auto afterDay = std::make_shared<AfterGameDay>(context);
     auto games = std::make_shared<QPointer<season::Games>>();
     main.SetAction("PlayGames", [&context, &team, afterDay, games](QWidget* parent) {

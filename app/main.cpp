@@ -17,6 +17,7 @@
 #include "SeasonWindows.h"
 #include "core/LeagueState.h"
 #include "core/ProgramFolder.h"
+#include "core/ui/AboutTVK.h"
 #include "core/ui/UserInput.h"
 #include "platform/Clock.h"
 #include "platform/InstanceLock.h"
@@ -86,14 +87,16 @@ int main(int argc, char** argv) {
     tvk::platform::Random random(static_cast<std::uint64_t>(std::time(nullptr)));
     tvk::core::ui::UserInputReports reports(ui);
     tvk::app::AppServices services(clock, reports);
-    tvk::core::ui::Main window(state, ui, services,
-                               {TVK_VERSION_MAJOR, TVK_VERSION_MINOR, TVK_VERSION_PATCH});
+    const tvk::core::ui::AppVersion version{TVK_VERSION_MAJOR, TVK_VERSION_MINOR,
+                                            TVK_VERSION_PATCH};
+    tvk::core::ui::Main window(state, ui, services, version);
     tvk::team::TeamState team;  // the team windows' and the automatic runs' working buffers
     window.SetAction(
         "AutoAll", [&](QWidget*) { (void)tvk::season::AutoAll(state, team, ui, clock, reports); });
     ui.SetParentWindow(&window);
     reports.SetParent(&window);
-    tvk::app::AppContext context{state, ui, clock, random, reports, services, team};
+    tvk::app::AppContext context{state,   ui,       clock, random,
+                                 reports, services, team,  tvk::core::ui::VersionText(version)};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
     if (!window.RunStartUp(anotherCopy)) return 0;

@@ -112,10 +112,10 @@ bool FileTransaction::Commit() {
             fs::rename(step.temp, step.target, ec);
         if (ec) {
             ok = Fail(step.target, ec.message());
-            ++done;
             break;
         }
     }
+    // The failed step stays with the ones after it, so that their temporary files go too.
     steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(done));
     Abandon();
     return ok;

@@ -2,6 +2,7 @@
 #include "core/PageFiles.h"
 
 #include <span>
+#include <system_error>
 
 #include "core/FileHelpers.h"
 #include "core/FileTransaction.h"
@@ -41,6 +42,17 @@ FileResult WritePage(const std::filesystem::path& page, const std::vector<std::s
     std::string reason;
     if (ReplaceFileWithBytes(page, bytes, &reason)) return FileResult::Ok();
     return FileResult::Failed(page, reason.empty() ? "the file cannot be written" : reason);
+}
+
+FileResult WritePageAndDelete(const std::filesystem::path& page,
+                              const std::vector<std::string>& lines,
+                              const std::filesystem::path& consumed) {
+    FileResult written = WritePage(page, lines);
+    if (!written) return written;
+    std::error_code ec;
+    std::filesystem::remove(consumed, ec);
+    if (ec) return FileResult::Failed(consumed, "it could not be deleted: " + ec.message());
+    return FileResult::Ok();
 }
 
 }  // namespace tvk::core

@@ -35,4 +35,11 @@ std::optional<std::vector<std::string>> ReadPageFile(const std::filesystem::path
 // the page and the reason.
 FileResult WritePage(const std::filesystem::path& page, const std::vector<std::string>& lines);
 
+// WritePage, and once the page is in place, deletes `consumed` (a log whose lines the page took
+// over). When the page cannot be written, `consumed` stays and the result names the page; when
+// the page is written but `consumed` cannot be deleted, the result names `consumed`.
+FileResult WritePageAndDelete(const std::filesystem::path& page,
+                              const std::vector<std::string>& lines,
+                              const std::filesystem::path& consumed);
+
 }  // namespace tvk::core

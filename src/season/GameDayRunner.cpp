@@ -118,10 +118,10 @@ DayResult GameDayRunner::RunGameDay() {
     }
     if (!page.Write()) session_.FailedFiles.push_back(ResultsPagePath(state_).string());
     RestTeamsNotIn(resting);
-    if (!session_.MultiDayRun) sim::ReportGameFileFailures(services_);
 
     hooks_.UpdateWaivers();
-    if (state_.League.AutoOutput != 0) hooks_.AutoHTMLOutput();
+    if (state_.League.AutoOutput != 0) hooks_.AutoHTMLOutput(session_, PagesFor::GameDay);
+    if (!session_.MultiDayRun) sim::ReportGameFileFailures(services_);
     return result;
 }
 

@@ -163,7 +163,7 @@ void CheckPlayoffRound(core::LeagueState& state, platform::Ui& ui, platform::Ran
     if (decided < n) return;
 
     // The pages show the finished round before the next one is made.
-    hooks.AutoHTMLOutput();
+    hooks.AutoHTMLOutput(session, PagesFor::DecidedRound);
     ++state.Playoffs.Round;
     if (state.League.PlayoffFormat + state.Playoffs.Round > 4) {
         PlayoffsComplete(state, ui, random, session);

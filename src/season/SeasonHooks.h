@@ -7,6 +7,12 @@
 
 namespace tvk::season {
 
+// Who asks for the automatic pages.
+enum class PagesFor {
+    GameDay,       // the runner, after a game day with automatic output on
+    DecidedRound,  // the playoff round check, once every series of the round is decided
+};
+
 class SeasonHooks {
 public:
     virtual ~SeasonHooks() = default;
@@ -16,8 +22,12 @@ public:
     virtual void CheckPlayoffRound(sim::GameSession& session) { (void)session; }
     // After every game day: finalises waiver claims two or more days old.
     virtual void UpdateWaivers() {}
-    // After a game day when automatic output is on: writes the league pages.
-    virtual void AutoHTMLOutput() {}
+    // Writes the league pages whose switch is on. Files it could not write join the session's
+    // list of files not written.
+    virtual void AutoHTMLOutput(sim::GameSession& session, PagesFor caller) {
+        (void)session;
+        (void)caller;
+    }
 };
 
 }  // namespace tvk::season

@@ -37,7 +37,7 @@ struct Program {
     AppServices services{clock, reports};
     core::LoadServices loadServices;  // no validation: the mini league's rosters are not dressed
     team::TeamState team;
-    AppContext context{state, ui, clock, random, reports, services, team};
+    AppContext context{state, ui, clock, random, reports, services, team, "Version 1.0.0"};
     std::unique_ptr<core::ui::Main> main;
 
     // The mini league of eight teams with `players` for team 2 and 20 dressed players for team 3.

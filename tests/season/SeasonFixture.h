@@ -39,7 +39,7 @@ public:
         if (onCheckPlayoffRound) onCheckPlayoffRound(session);
     }
     void UpdateWaivers() override { Log("waivers"); }
-    void AutoHTMLOutput() override { Log("pages"); }
+    void AutoHTMLOutput(sim::GameSession&, PagesFor) override { Log("pages"); }
 
 private:
     void Log(const std::string& event) {

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "SimTeams.h"
+#include "core/LeagueCodes.h"
 #include "sim/FarmGame.h"
 
 namespace tvk::sim::test {
@@ -121,6 +122,211 @@ TEST(FarmGame, WholeGameBookkeeping) {
         EXPECT_EQ(homeFarmGoals, home.GoalsFor);  // 20 skaters: nobody entries never drawn
         EXPECT_EQ(state.RosterBuffer[1][40].FarmPIM, visitor.GoalsFor);
         EXPECT_EQ(state.RosterBuffer[1][40].FarmGP, 1);
+    }
+}
+
+// A farm game of two thin clubs, its draws scripted phase by phase in the order the game makes
+// them. The visitor (slot 0) has a centre at place 0 (Experience 60, Skating 40), a defenceman at
+// place 1 (Experience 20, Skating 30), its one farm goalie at place 2, a pro player not dressed at
+// place 3 and an injured farm player at place 4; the home side (slot 1) a centre at place 0. By
+// default nothing happens: no goals, each side's one penalty pick falls on a nobody entry, nobody
+// wears, nobody drifts. A test replaces the draws of the phase it works out.
+struct ThinFarmGame {
+    static constexpr std::uint64_t kSeed = 5;
+    core::LeagueState state;
+    platform::Random rng{kSeed};
+    std::vector<float> penalties[2] = {{0.0f, TopDraw()}, {0.0f, TopDraw()}};
+    std::vector<float> wear[2] = {std::vector<float>(3, FirstDrawFor(2, 3)), {FirstDrawFor(2, 3)}};
+    std::vector<float> drift = std::vector<float>(100, FirstDrawFor(2, 30));
+
+    ThinFarmGame() {
+        state.AppDir = "/nonexistent";
+        auto farm = [&](int slot, int place, int position) -> core::PlayerRec& {
+            core::PlayerRec& p = state.RosterBuffer[slot][place];
+            p = MakePlayer("Farm " + std::to_string(slot) + std::to_string(place), position, 50);
+            p.Status = 0;
+            p.Condition = 80;
+            return p;
+        };
+        core::PlayerRec& centre = farm(0, 0, kCentre);
+        centre.Experience = 60;
+        centre.Skating = 40;
+        core::PlayerRec& defenceman = farm(0, 1, kDefenceman);
+        defenceman.Experience = 20;
+        defenceman.Skating = 30;
+        farm(0, 2, kGoalie);
+        state.RosterBuffer[0][3] = MakePlayer("Pro Player", kCentre, 50);
+        state.RosterBuffer[0][3].Status = 100;
+        farm(0, 4, kCentre).Status = 2;  // on the farm, injured
+        farm(1, 0, kCentre);
+    }
+    // Plays the farm game of team 1 at team 0 on the scripted draws; false when it took other
+    // draws than those scripted.
+    bool Play() {
+        std::vector<float> draws(6, 0.0f);  // each side: Rand 1 - Rand 1 = 0, + Rand(3) - 1 = 0
+        for (const auto* phase : {&penalties[0], &penalties[1], &wear[0], &wear[1]})
+            draws.insert(draws.end(), phase->begin(), phase->end());
+        if (state.League.FarmStreakSlumpOn == 1)
+            draws.insert(draws.end(), drift.begin(), drift.end());
+        rng.Script(draws);
+        const platform::Random before = rng;
+        SimFarmGame(state, rng, 1, 0);
+        return TookExactlyTheScript(before, rng);
+    }
+    core::PlayerRec& Player(int slot, int place) { return state.RosterBuffer[slot][place]; }
+};
+
+TEST(FarmGame, Penalties) {
+    // Penalty strength of the visitor: 3 x (60 + 40) + 3 x (20 + 30) + 150 x (19 - 2) = 3000,
+    // so n = Int(Rand(3000) / 250) and n + 1 picks. Picks by Skating: the centre 40^2 = 1600, the
+    // defenceman 30^2 = 900, then 16 nobody entries of 700: 13700 in all. Each pick of a player
+    // gives him 2 minutes, and 5 more when Rand(10) = 1.
+    const float centre = LastDrawFor(1600, 13700), defenceman = LastDrawFor(2500, 13700);
+    struct Case {
+        float count;  // the draw of Rand(3000)
+        std::vector<float> picks;
+        int centreMinutes, defencemanMinutes;
+    } cases[] = {
+        // 249: one pick, the centre, no extra.
+        {LastDrawFor(249, 3000), {centre, FirstDrawFor(2, 10)}, 2, 0},
+        // 250: two picks, the defenceman twice (the first at 1601), 5 more on the first.
+        {FirstDrawFor(250, 3000),
+         {FirstDrawFor(1601, 13700), LastDrawFor(1, 10), defenceman, FirstDrawFor(2, 10)},
+         0,
+         9},
+        // 749: three picks: the centre, nobody (2501 and above), the defenceman with 5 more.
+        {LastDrawFor(749, 3000),
+         {centre, FirstDrawFor(2, 10), FirstDrawFor(2501, 13700), defenceman, LastDrawFor(1, 10)},
+         2,
+         7},
+        // 750: four picks, the centre each time.
+        {FirstDrawFor(750, 3000),
+         {centre, FirstDrawFor(2, 10), centre, FirstDrawFor(2, 10), centre, FirstDrawFor(2, 10),
+          centre, FirstDrawFor(2, 10)},
+         8,
+         0},
+    };
+    for (const Case& c : cases) {
+        ThinFarmGame g;
+        g.penalties[0] = {c.count};
+        g.penalties[0].insert(g.penalties[0].end(), c.picks.begin(), c.picks.end());
+        EXPECT_TRUE(g.Play()) << c.centreMinutes << "/" << c.defencemanMinutes;
+        EXPECT_EQ(g.Player(0, 0).FarmPIM, c.centreMinutes);
+        EXPECT_EQ(g.Player(0, 1).FarmPIM, c.defencemanMinutes);
+        EXPECT_EQ(g.Player(0, 2).FarmPIM, 0);  // the goalie's goals against: none
+    }
+}
+
+TEST(FarmGame, WearAndInjuries) {
+    // The visitor's centre, Endurance 60 and Durability 70: he wears (1 condition) when Rand(3) = 1
+    // and Rand(100) > 60; only then, when Rand(100) = 1 and Rand(100) > 70, he is hurt, here a
+    // knock of 3 more (Rand(200) = 1, below his Durability).
+    struct Case {
+        int condition;
+        std::vector<float> draws;
+        int after;
+    } cases[] = {
+        {80, {FirstDrawFor(2, 3)}, 80},
+        {80, {LastDrawFor(1, 3), LastDrawFor(60, 100)}, 80},
+        {80, {LastDrawFor(1, 3), FirstDrawFor(61, 100), FirstDrawFor(2, 100)}, 79},
+        {0, {LastDrawFor(1, 3), FirstDrawFor(61, 100), FirstDrawFor(2, 100)}, 99},  // 0 is 100
+        {80,
+         {LastDrawFor(1, 3), FirstDrawFor(61, 100), LastDrawFor(1, 100), LastDrawFor(70, 100)},
+         79},
+        {80,
+         {LastDrawFor(1, 3), FirstDrawFor(61, 100), LastDrawFor(1, 100), FirstDrawFor(71, 100),
+          0.0f},
+         76},
+    };
+    for (const Case& c : cases) {
+        ThinFarmGame g;
+        core::PlayerRec& centre = g.Player(0, 0);
+        centre.Endurance = 60;
+        centre.Durability = 70;
+        centre.Condition = static_cast<std::uint8_t>(c.condition);
+        g.wear[0] = c.draws;
+        g.wear[0].push_back(FirstDrawFor(2, 3));  // the defenceman
+        g.wear[0].push_back(FirstDrawFor(2, 3));  // the goalie
+        EXPECT_TRUE(g.Play()) << c.after;
+        EXPECT_EQ(centre.Condition, c.after);
+        EXPECT_EQ(centre.Status, 0);
+        // Every farm skater plays a game; the goalie's was counted with his goals against.
+        EXPECT_EQ(g.Player(0, 0).FarmGP, 1);
+        EXPECT_EQ(g.Player(0, 1).FarmGP, 1);
+        EXPECT_EQ(g.Player(0, 2).FarmGP, 1);
+        EXPECT_EQ(g.Player(0, 3).FarmGP, 0);  // the pro player
+        EXPECT_EQ(g.Player(0, 4).FarmGP, 0);  // the injured player
+        EXPECT_EQ(g.Player(1, 0).FarmGP, 1);
+    }
+}
+
+TEST(FarmGame, StreakAndSlump) {
+    // A farm player drifts when Rand(30) = 1: each rating r in turn with v = Int(Rnd x 25) + Age.
+    // v above 40: r of 36 or more loses Int(Rnd x 3); 26 to 35 becomes r + 1 - Int(Rnd x 2); 25
+    // or less stays (no draw). v of 40 or less: r of 70 or more becomes r - 1 + Int(Rnd x 2), below
+    // 70 r + Int(Rnd x 3). Draws are tried at the edges of each cut.
+    const float v41 = FirstDrawForInt(11, 25), v40 = LastDrawForInt(10, 25);  // age 30
+    struct Rating {
+        int before;
+        float v;
+        int cut;  // the value Int(Rnd x m) takes, at its last draw; -1: no draw
+        int m;
+        int after;
+    } ratings[13] = {
+        {36, v41, 2, 3, 34},
+        {35, v41, 0, 2, 36},
+        {26, v41, 1, 2, 26},
+        {25, v41, -1, 0, 25},
+        {70, v40, 0, 2, 69},
+        {69, v40, 2, 3, 71},
+        {70, v40, 1, 2, 70},
+        {90, LastDrawForInt(24, 25), 0, 3, 90},  // v 54
+        {10, FirstDrawForInt(0, 25), 1, 3, 11},  // v 30
+        {36, v41, 1, 3, 35},
+        {35, v40, 0, 3, 35},
+        {80, v41, 0, 3, 80},
+        {0, v40, 2, 3, 2},
+    };
+    ThinFarmGame g;
+    g.state.League.FarmStreakSlumpOn = 1;
+    core::PlayerRec& centre = g.Player(0, 0);
+    centre.Age = 30;
+    std::vector<float>& d = g.drift;
+    d.assign(100, FirstDrawFor(2, 30));
+    d[0] = LastDrawFor(1, 30);  // the centre drifts
+    d[2] = LastDrawFor(1, 30);  // the goalie too
+    d[3] = LastDrawFor(1, 30);  // not the pro player
+    d[4] = LastDrawFor(1, 30);  // nor the injured one
+    d[5] = LastDrawFor(1, 30);  // nor an empty place
+    std::vector<float> centreDraws;
+    for (int k = 0; k < 13; ++k) {
+        centre.*core::kRatingFields[k] = static_cast<std::uint8_t>(ratings[k].before);
+        centreDraws.push_back(ratings[k].v);
+        if (ratings[k].cut >= 0)
+            centreDraws.push_back(LastDrawForInt(ratings[k].cut, ratings[k].m));
+    }
+    // The goalie, aged 16, never draws v above 40: each rating of 50 gains Int(Rnd x 3) = 1.
+    core::PlayerRec& goalie = g.Player(0, 2);
+    goalie.Age = 16;
+    std::vector<float> goalieDraws;
+    for (int k = 0; k < 13; ++k) {
+        goalieDraws.push_back(LastDrawForInt(24, 25));
+        goalieDraws.push_back(LastDrawForInt(1, 3));
+    }
+    d.insert(d.begin() + 3, goalieDraws.begin(), goalieDraws.end());
+    d.insert(d.begin() + 1, centreDraws.begin(), centreDraws.end());
+    const core::PlayerRec defenceman = g.Player(0, 1), pro = g.Player(0, 3),
+                          injured = g.Player(0, 4);
+
+    EXPECT_TRUE(g.Play());
+    for (int k = 0; k < 13; ++k) {
+        EXPECT_EQ(centre.*core::kRatingFields[k], ratings[k].after) << "rating " << k;
+        EXPECT_EQ(goalie.*core::kRatingFields[k], 51) << "rating " << k;
+    }
+    for (const auto field : core::kRatingFields) {
+        EXPECT_EQ(g.Player(0, 1).*field, defenceman.*field);  // Rand(30) gave 2
+        EXPECT_EQ(g.Player(0, 3).*field, pro.*field);
+        EXPECT_EQ(g.Player(0, 4).*field, injured.*field);
     }
 }
 

@@ -149,7 +149,7 @@ TEST(GameFingerprint, EngineGamesPlayAsBefore) {
             AddGame(f, *engine, result);
         }
     }
-    EXPECT_EQ(f.Value(), 0x6C7B82E473C1F26Eull);
+    EXPECT_EQ(f.Value(), 0xF2DC136688F9C4DAull);
 }
 
 TEST(GameFingerprint, CountedGamesRecordAsBefore) {

@@ -103,22 +103,42 @@ void CheckGame(const GameEngine& e, const GameResult& result, bool shootoutOn, b
     if (shootout) {
         EXPECT_LE(result.OvertimeCode, 255);
     }
-    // Every player named in an injury note is out injured at the end, and every player named in
-    // an ejection note is out, ejected or injured: nobody comes back.
-    auto stateOf = [&](const std::string& name) {
+    // Every player named in an injury note is out injured at the end. Every skater named in an
+    // ejection note is out, ejected or injured: he never comes back. An ejected goalie leaves the
+    // net only when another goalie can go in; a goalie who stays in it plays on and can be
+    // penalised again, so all that holds for him is that no other goalie was free.
+    struct Named {
+        int side = 0, place = 0;
+    };
+    auto find = [&](const std::string& name) {
         for (int side = 0; side < 2; ++side)
             for (int p = 0; p < kPlaces; ++p)
-                if (core::Condense(e.Player(side, p).Name) == name)
-                    return static_cast<int>(e.GameTeam[side].PlayerState[p]);
+                if (core::Condense(e.Player(side, p).Name) == name) return Named{side, p};
         ADD_FAILURE() << "no player " << name;
-        return 0;
+        return Named{};
+    };
+    auto stateOf = [&](Named n) {
+        return static_cast<int>(e.GameTeam[n.side].PlayerState[n.place]);
+    };
+    auto noOtherGoalieFree = [&](Named n) {
+        for (int p = 0; p < kPlaces; ++p)
+            if (p != n.place && e.Position(n.side, p) == kGoalie &&
+                e.GameTeam[n.side].PlayerState[p] == kBench)
+                return false;
+        return true;
     };
     for (const std::string& note : e.GameNotes) {
         if (const auto at = note.find(" injured at "); at != std::string::npos) {
-            EXPECT_EQ(stateOf(note.substr(0, at)), kInjured) << note;
+            EXPECT_EQ(stateOf(find(note.substr(0, at))), kInjured) << note;
         }
         if (const auto at = note.find(" ejected at "); at != std::string::npos) {
-            EXPECT_GE(stateOf(note.substr(0, at)), kInjured) << note;
+            const Named n = find(note.substr(0, at));
+            if (e.Position(n.side, n.place) == kGoalie &&
+                e.GameTeam[n.side].GoalieOnIce == n.place) {
+                EXPECT_TRUE(noOtherGoalieFree(n)) << note;
+            } else {
+                EXPECT_GE(stateOf(n), kInjured) << note;
+            }
         }
     }
     for (int side = 0; side < 2; ++side) {

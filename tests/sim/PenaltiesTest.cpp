@@ -40,6 +40,29 @@ TEST(Penalties, PenaltyTexts) {
     }
 }
 
+TEST(Penalties, PronenessByUnitAndPenaltyLevel) {
+    // (12.5 - DI)^2 x f + 10 x PL - 50, for a player of effective Discipline DI on the unit on the
+    // ice, with the penalty level PL.
+    auto prone = [](int unit, int level, float discipline) {
+        Rig rig;
+        rig.t.League.PenaltyLevel = static_cast<std::uint8_t>(level);
+        GameEngine& e = rig.Setup();
+        e.GameTeam[1].CurrentLine = unit;
+        e.GameTeam[1].Rating[kFirstDefence][kDiscipline] = discipline;
+        return e.PenaltyProneness(1, kFirstDefence);
+    };
+    // DI 5, PL 5: 56.25 x f, with f 0.7 for unit 0 and every special-teams unit, 1.0 for unit 1,
+    // 1.3 for units 2 and 3.
+    const double f[12] = {0.7, 1.0, 1.3, 1.3, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7, 0.7};
+    for (int unit = 0; unit < 12; ++unit)
+        EXPECT_DOUBLE_EQ(prone(unit, 5, 5), 56.25 * f[unit]) << "unit " << unit;
+    EXPECT_DOUBLE_EQ(prone(1, 8, 5), 86.25);     // 30 more at level 8
+    EXPECT_DOUBLE_EQ(prone(1, 0, 5), 6.25);      // 50 less at level 0
+    EXPECT_DOUBLE_EQ(prone(2, 10, 5), 123.125);  // 73.125 + 50
+    EXPECT_DOUBLE_EQ(prone(1, 5, 9.5f), 9);      // 3^2
+    EXPECT_DOUBLE_EQ(prone(3, 5, 10.5f), 5.2);   // 2^2 x 1.3
+}
+
 struct Booking : Rig {
     Booking() {
         t.Teams[0].Abbrev = "ABC";
@@ -212,6 +235,34 @@ TEST(Penalties, MajorsAndMisconductsEject) {
         EXPECT_EQ(e.GameTeam[0].PlayerState[kOffender], c.ejected ? kEjected : kInBox)
             << c.draw << "/" << c.misconductDraw << "/" << c.priorCount;
     }
+}
+
+TEST(Penalties, AnEjectedGoalieWithoutABackupStaysInTheNetAndCanBePenalisedAgain) {
+    Rig rig;
+    rig.t.Roster[0][kGoalie2].Status = 100;     // not dressed: no other goalie can go in
+    rig.t.Roster[0][kGoalie1].Discipline = 20;  // (12 - 2)^2 = 100 beats every Rand(100) below 100
+    GameEngine& e = rig.Setup();
+    e.EventTime = "07:41";
+    const GameTeamRec& g = e.GameTeam[0];
+    const std::uint8_t first = g.OnIce[0], second = g.OnIce[1];
+    rig.Draws({{1, 10}, {1, 4}, {1, 5}});  // text rows; the first of five skaters serves
+    e.BookPenalty(0, PenaltySide{kGoalie1, 5, 10, 3, true}, false, false);
+    EXPECT_EQ(g.GoalieOnIce, kGoalie1);
+    EXPECT_EQ(g.PlayerState[kGoalie1], kEjected);
+    ASSERT_EQ(e.GameNotes.size(), 1u);
+    EXPECT_EQ(g.BoxTicks[first], 60);
+
+    // Still in the net, he is drawn as an offender and takes a minor: in the box state, in the
+    // net, with a teammate serving for him.
+    rig.Draws({{1, 60}, {1, 100}});
+    EXPECT_EQ(e.PickPenalizedPlayer(0), kGoalie1);
+    rig.Draws({{1, 10}, {1, 4}, {1, 4}});  // the first of the four skaters left on the ice serves
+    e.BookPenalty(0, PenaltySide{kGoalie1, 2, 0, 1}, false, false);
+    EXPECT_EQ(g.GoalieOnIce, kGoalie1);
+    EXPECT_EQ(g.PlayerState[kGoalie1], kInBox);
+    EXPECT_EQ(g.BoxTicks[kGoalie1], 0);
+    EXPECT_EQ(g.BoxTicks[second], 24);
+    EXPECT_EQ(g.PIM[kGoalie1], 17);
 }
 
 TEST(Penalties, ReturnFromBox) {

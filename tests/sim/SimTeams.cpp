@@ -2,7 +2,10 @@
 #include "SimTeams.h"
 
 #include <algorithm>
-#include <random>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/Random.h"
 
 namespace tvk::sim::test {
 
@@ -27,8 +30,9 @@ void SetAllRatings(core::PlayerRec& p, int value) {
 
 void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& tag, int rating,
               std::uint32_t seed) {
-    std::mt19937 gen(seed);
-    std::uniform_int_distribution<int> spread(-15, 15);
+    // The project's own generator, so that every build draws the same rosters.
+    platform::Random rng(seed);
+    auto spread = [&rng] { return rng.Rand(31) - 16; };  // -15 to 15
     team.Name = tag + " Club";
     team.Abbrev = tag.substr(0, 3);
     roster = {};
@@ -38,7 +42,7 @@ void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& 
         for (std::uint8_t* r : {&p.Intensity, &p.Speed, &p.Strength, &p.Endurance, &p.Durability,
                                 &p.Discipline, &p.Skating, &p.Passing, &p.PuckControl, &p.Defence,
                                 &p.Scoring, &p.Experience, &p.Leadership})
-            *r = static_cast<std::uint8_t>(std::clamp(rating + spread(gen), 25, 99));
+            *r = static_cast<std::uint8_t>(std::clamp(rating + spread(), 25, 99));
         roster[place] = p;
     };
     add(kGoalie1, kGoalie);
@@ -68,6 +72,78 @@ void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& 
     team.Lines[11] = {c(3), d(4), d(5), kNobody, kNobody};
     team.Lines[12] = {kGoalie1, kExtraSkater, c(0), lw(0), rw(0)};
     team.LinesValid = core::kTrue16;
+}
+
+namespace {
+
+int RandOf(double n, float r) {
+    return static_cast<int>(std::floor(n * static_cast<double>(r))) + 1;
+}
+
+// Int(r x m) taken in single and in double precision; -1 where the two differ.
+int IntOf(int m, float r) {
+    const int single = static_cast<int>(r * static_cast<float>(m));
+    const int twice = static_cast<int>(std::floor(static_cast<double>(r) * m));
+    return single == twice ? single : -1;
+}
+
+float Up(float r) {
+    return std::nextafter(r, 1.0f);
+}
+float Down(float r) {
+    return std::nextafter(r, 0.0f);
+}
+
+// Walks from `start` towards the edge: down while `past` holds, then checks the draw gives k.
+template <class Past, class Gives>
+float Edge(float start, Past past, Gives gives, const char* what) {
+    float r = std::min(start, Down(1.0f));
+    while (r > 0.0f && past(r)) r = Down(r);
+    if (!gives(r)) throw std::invalid_argument(what);
+    return r;
+}
+
+}  // namespace
+
+float LastDrawFor(int k, double n) {
+    float start = static_cast<float>(k / n);
+    for (int i = 0; i < 4; ++i) start = Up(start);
+    return Edge(
+        start, [&](float r) { return RandOf(n, r) > k; },
+        [&](float r) { return RandOf(n, r) == k && RandOf(n, Up(r)) > k; }, "no last draw");
+}
+
+float FirstDrawFor(int k, double n) {
+    float r = static_cast<float>((k - 1) / n);
+    for (int i = 0; i < 4 && r > 0.0f; ++i) r = Down(r);
+    while (RandOf(n, r) < k) r = Up(r);
+    if (RandOf(n, r) != k || (r > 0.0f && RandOf(n, Down(r)) >= k))
+        throw std::invalid_argument("no first draw");
+    return r;
+}
+
+float LastDrawForInt(int k, int m) {
+    float start = static_cast<float>(static_cast<double>(k + 1) / m);
+    for (int i = 0; i < 4; ++i) start = Up(start);
+    return Edge(
+        start, [&](float r) { return IntOf(m, r) != k; }, [&](float r) { return IntOf(m, r) == k; },
+        "no last draw");
+}
+
+float FirstDrawForInt(int k, int m) {
+    float r = static_cast<float>(static_cast<double>(k) / m);
+    for (int i = 0; i < 4 && r > 0.0f; ++i) r = Down(r);
+    while (IntOf(m, r) != k) r = Up(r);
+    return r;
+}
+
+bool TookExactlyTheScript(const platform::Random& before, const platform::Random& used) {
+    if (used.ScriptedLeft() != 0) return false;
+    platform::Random expected = before, actual = used;
+    while (expected.ScriptedLeft() > 0) expected.Next();
+    for (int i = 0; i < 4; ++i)
+        if (expected.Next() != actual.Next()) return false;
+    return true;
 }
 
 TwoTeams::TwoTeams() {

@@ -42,6 +42,23 @@ struct TwoTeams {
 
 namespace tvk::sim::test {
 
+// The lowest and the highest draw for which Rand(n) gives k. A contest tried at both edges of its
+// bound (the highest draw that still gives the bound, the lowest that gives one more) fails as
+// soon as the weights or the range move at all: the same draw then gives another number.
+float FirstDrawFor(int k, double n);
+float LastDrawFor(int k, double n);
+// The same for a draw scaled and cut, Int(r x m) = k, in single and double precision alike.
+float FirstDrawForInt(int k, int m);
+float LastDrawForInt(int k, int m);
+// The highest draw of all: Rand(n) gives n.
+inline float TopDraw() {
+    return LastDrawFor(1, 1.0);
+}
+
+// Whether `used` has taken every draw scripted into it and none of its generator's own, judged
+// against `before`, a copy of it taken once the script was complete.
+bool TookExactlyTheScript(const platform::Random& before, const platform::Random& used);
+
 // Two test teams and an engine on them, set up for a game (the first units on the ice).
 struct Rig {
     explicit Rig(std::uint64_t seed = 1) : seed_(seed) {}

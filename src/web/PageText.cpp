@@ -1,0 +1,84 @@
+// Team names, anchors, links and cells of the league pages.
+#include "web/PageText.h"
+
+#include "core/NameText.h"
+
+namespace tvk::web {
+
+namespace {
+
+constexpr std::size_t kNameField = 10;
+
+}  // namespace
+
+bool IsLeagueTeam(const core::LeagueState& state, int team) {
+    return team >= 0 && team < state.League.NumTeams &&
+           static_cast<std::size_t>(team) < state.Teams.size();
+}
+
+std::string TeamText(const core::LeagueState& state, int team) {
+    if (!IsLeagueTeam(state, team)) return {};
+    return core::Condense(state.Teams[static_cast<std::size_t>(team)].Name);
+}
+
+std::string NameField(const core::LeagueState& state, int team) {
+    return core::AsStored(TeamText(state, team), kNameField);
+}
+
+std::string StoredText(std::string_view field) {
+    std::string text(field);
+    for (char& c : text)
+        if (c == '\0') c = ' ';
+    return text;
+}
+
+std::string PercentEncode(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case ' ':
+                out += "%20";
+                break;
+            case '#':
+                out += "%23";
+                break;
+            case '%':
+                out += "%25";
+                break;
+            case '?':
+                out += "%3F";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string LinkTarget(const core::LeagueState& state, std::string_view fileName) {
+    return PercentEncode(state.LeagueName) + std::string(fileName);
+}
+
+std::string TeamSectionHeading(const core::LeagueState& state, int team) {
+    return "<H2><A NAME=" + NameField(state, team) + ">" + TeamText(state, team) + "</A></H2>";
+}
+
+std::string TeamLink(const core::LeagueState& state, std::string_view fileName, int team,
+                     std::string_view text) {
+    return "<A HREF=" + LinkTarget(state, fileName) + "#" + NameField(state, team) + ">" +
+           std::string(text) + "</A>";
+}
+
+std::string Cell(std::string_view text, int width) {
+    std::string out;
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        out.assign(static_cast<std::size_t>(width) - text.size(), ' ');
+    out += text;
+    return out;
+}
+
+std::string Cell(std::int64_t value, int width) {
+    return Cell(std::to_string(value), width);
+}
+
+}  // namespace tvk::web

@@ -1,0 +1,49 @@
+// The text conventions of the league pages: team names as pages show and link them, link
+// targets, stored text fields and right-aligned cells. Numbers printed as numbers, fixed columns
+// and right alignment at a column come from platform/Text.h (PrintNumber, ColumnText).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/LeagueState.h"
+
+namespace tvk::web {
+
+// True when `team` is a team of the league (below League.NumTeams and the table's size).
+bool IsLeagueTeam(const core::LeagueState& state, int team);
+
+// The team's name as shown: the stored name without its padding. Empty for an index that names
+// no team of the league.
+std::string TeamText(const core::LeagueState& state, int team);
+
+// The team's ten-character name field as anchors and link targets carry it: the shown name
+// filled with blanks, so a name padded with zero characters gives the same bytes as one padded
+// with blanks. Ten blanks for an index that names no team.
+std::string NameField(const core::LeagueState& state, int team);
+
+// A text field written as stored: every byte as it is, a zero character as a blank.
+std::string StoredText(std::string_view field);
+
+// The league's file-name part of a link target: blank, "#", "%" and "?" percent-encoded, so a
+// league file named "My League" still links to its pages; every other byte as it is.
+std::string PercentEncode(std::string_view text);
+
+// The link target of one of the league's files: the encoded LeagueName and the file name.
+std::string LinkTarget(const core::LeagueState& state, std::string_view fileName);
+
+// "<H2><A NAME=" name field ">" shown name "</A></H2>": the opening of a team's section.
+std::string TeamSectionHeading(const core::LeagueState& state, int team);
+
+// "<A HREF=" target "#" name field ">" text "</A>": a link to a team's section of a page.
+std::string TeamLink(const core::LeagueState& state, std::string_view fileName, int team,
+                     std::string_view text);
+
+// The text right-aligned in a cell of `width` characters: blanks before it; a longer text is
+// written whole (so a number is never cut).
+std::string Cell(std::string_view text, int width);
+// A whole number as plain digits in a right-aligned cell.
+std::string Cell(std::int64_t value, int width);
+
+}  // namespace tvk::web

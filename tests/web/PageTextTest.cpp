@@ -1,0 +1,104 @@
+// The page toolkit: print items, the column rule and right alignment as page bodies use them,
+// team names, anchors and link targets.
+#include <gtest/gtest.h>
+
+#include "platform/Text.h"
+#include "web/PageDesk.h"
+#include "web/PageText.h"
+
+namespace tvk::web {
+namespace {
+
+using testing::PageDesk;
+
+TEST(PageItems, NumbersPrintedAsNumbersCarryTheirBlanks) {
+    struct Case {
+        double value;
+        const char* item;
+    };
+    for (const Case& c :
+         {Case{5, " 5 "}, Case{-3, "-3 "}, Case{0.5, " .5 "}, Case{0, " 0 "}, Case{12, " 12 "}})
+        EXPECT_EQ(platform::PrintNumber(c.value), c.item) << c.value;
+}
+
+TEST(PageItems, ColumnRule) {
+    struct Case {
+        std::string before;
+        int column;
+        std::vector<std::string> lines;  // after writing "X" at the column
+    };
+    const std::vector<Case> cases = {
+        {"abcd", 5, {"abcdX"}},            // n - 1 characters: no blanks
+        {"abcde", 5, {"abcde", "    X"}},  // n characters: a new line, at column n
+        {"abcdef", 5, {"abcdef", "    X"}},
+        {"ab", 5, {"ab  X"}},
+        {"", 0, {"X"}},        // column 0 counts as 1
+        {"a", 0, {"a", "X"}},  // ... so a line holding one character ends
+        {"", -4, {"X"}},
+    };
+    for (const Case& c : cases) {
+        platform::ColumnText text;
+        text.Add(c.before).Column(c.column).Add("X");
+        EXPECT_EQ(text.Lines(), c.lines) << c.before << " @" << c.column;
+    }
+}
+
+TEST(PageItems, RightAlignment) {
+    platform::ColumnText text;
+    text.Add("Boston").RightAt(12, "42").RightAt(18, ".500");
+    EXPECT_EQ(text.Lines(), std::vector<std::string>{"Boston    42  .500"});
+
+    struct Case {
+        std::string text;
+        int width;
+        const char* cell;
+    };
+    for (const Case& c : {Case{"7", 4, "   7"}, Case{"1234", 4, "1234"}, Case{"12345", 4, "12345"},
+                          Case{"N/A", 6, "   N/A"}, Case{"", 3, "   "}})
+        EXPECT_EQ(Cell(c.text, c.width), c.cell) << c.text;
+    EXPECT_EQ(Cell(-12, 5), "  -12");
+}
+
+TEST(PageNames, NameFieldAnchorAndLink) {
+    PageDesk desk;
+    desk.SetTeam(0, "Boston");
+    desk.SetTeam(1, "Toronto", 0, 0, '\0');  // never written by a blank-padding writer
+    desk.SetTeam(2, "St. Louis");
+    const core::LeagueState& s = desk.state;
+
+    EXPECT_EQ(NameField(s, 0), "Boston    ");
+    EXPECT_EQ(NameField(s, 1), "Toronto   ");
+    EXPECT_EQ(TeamText(s, 1), "Toronto");
+    EXPECT_EQ(NameField(s, 7), "          ");  // no such team
+    EXPECT_EQ(TeamText(s, 7), "");
+    EXPECT_EQ(TeamSectionHeading(s, 1), "<H2><A NAME=Toronto   >Toronto</A></H2>");
+    EXPECT_EQ(TeamLink(s, "Rosters.html", 0, "Boston"),
+              "<A HREF=MetroRosters.html#Boston    >Boston</A>");
+    // A blank inside the name: anchor and link both end there for the browser.
+    EXPECT_EQ(TeamSectionHeading(s, 2), "<H2><A NAME=St. Louis >St. Louis</A></H2>");
+    EXPECT_EQ(TeamLink(s, "Lines.html", 2, "x"), "<A HREF=MetroLines.html#St. Louis >x</A>");
+}
+
+TEST(PageNames, OnlyTheLeagueFileNameIsEncodedInLinks) {
+    struct Case {
+        const char* leagueName;
+        const char* target;
+    };
+    for (const Case& c :
+         {Case{"Metro", "MetroRosters.html"}, Case{"My League", "My%20LeagueRosters.html"},
+          Case{"A#1%?", "A%231%25%3FRosters.html"},
+          Case{"Caf\xE9-Ligue", "Caf\xE9-LigueRosters.html"}}) {
+        PageDesk desk;
+        desk.state.LeagueName = c.leagueName;
+        EXPECT_EQ(LinkTarget(desk.state, "Rosters.html"), c.target) << c.leagueName;
+    }
+}
+
+TEST(PageNames, StoredFieldsWriteZeroCharactersAsBlanks) {
+    EXPECT_EQ(StoredText(std::string("WS\0", 3)), "WS ");
+    EXPECT_EQ(StoredText(std::string("\0\0\0", 3)), "   ");
+    EXPECT_EQ(StoredText("A B"), "A B");
+}
+
+}  // namespace
+}  // namespace tvk::web
