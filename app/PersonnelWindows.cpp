@@ -22,6 +22,7 @@ void SetPersonnelActions(core::ui::Main& main, AppContext& context) {
         waivers.exec();
     });
     main.SetAction("ViewCoach", [&context](QWidget* parent) {
+        if (context.state.CurrentTeam >= context.state.League.NumTeams) return;
         personnel::ui::DisplayCoach coach(context.state, context.ui, parent);
         coach.exec();
     });

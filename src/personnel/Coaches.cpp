@@ -48,9 +48,10 @@ std::string TeamName(const core::LeagueState& state, std::uint8_t t) {
 }  // namespace
 
 CoachCard ShowCoach(core::LeagueState& state) {
+    CoachCard card;
+    if (state.CurrentTeam >= state.League.NumTeams) return card;
     core::TeamRec& team = state.Teams[state.CurrentTeam];
     const std::size_t n = team.CoachRecord;
-    CoachCard card;
     if (n == 0 || n > kMaxShownCoach) return card;
     const core::CoachRec coach = core::ReadCoach(state, n);
     card.shown = true;
@@ -176,9 +177,9 @@ void CoachList::Delete() {
 
 void CoachList::HireCoach() {
     const std::optional<std::size_t> n = SelectedNumber();
-    if (!n) return;
-    const core::CoachRec& chosen = coaches_[*n];
     const std::uint8_t t = state_.CurrentTeam;
+    if (!n || t >= state_.League.NumTeams) return;
+    const core::CoachRec& chosen = coaches_[*n];
     core::TeamRec& team = state_.Teams[t];
     if (!IsFreeCoach(state_, chosen)) {
         ui_.MessageBox(core::Condense(chosen.Name) + " is already coaching for " +

@@ -28,7 +28,7 @@ struct CoachCard {
 };
 
 // ShowCoach: the current team's coach from the coach file, the salary from the team's own copy;
-// the team's coaching style is set from his ratings.
+// the team's coaching style is set from his ratings. Nothing for a current team outside the league.
 CoachCard ShowCoach(core::LeagueState& state);
 
 // The answer to a click on one of DisplayCoach's boxes.
