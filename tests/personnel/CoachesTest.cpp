@@ -119,6 +119,8 @@ TEST(CoachList, CreatingACoachAsksUntilEachAnswerFits) {
     EXPECT_EQ(f.list.Entries().size(), 5u);
     EXPECT_TRUE(f.state.LeagueChanged);
     EXPECT_EQ(f.ui.Boxes().back().title, "Coach Added");
+    f.SelectCoach("Jo New");
+    EXPECT_EQ(f.list.DisplayCoaches()->salary, " 50000");  // shown halved again
 }
 
 TEST(CoachList, AnEmptyAnswerEndsTheCreationWithNothingWritten) {

@@ -190,6 +190,23 @@ TEST(WaiverWire, AMovedPlayerCannotBeClaimedOrRecalled) {
     EXPECT_FALSE(team::HoldsWaiver(f.Record()));
 }
 
+TEST(WaiverWire, ARecordNamingATeamOutsideTheLeagueIsCancelled) {
+    Wire f;
+    core::WaiverRec ghost = f.Record();
+    ghost.HoldingTeam = ghost.OriginalTeam = 9;  // the league has five teams
+    ghost.Name = core::AsStored("Ghost Skater", 22);
+    ASSERT_TRUE(core::RecordFile(f.state.SwapWvr, core::WaiverRec::kLength).Write(2, ghost));
+    const auto everybody = f.Everybody();
+    ASSERT_EQ(f.Listed(0), (std::vector<std::string>{Wire::kWaived, "Ghost Skater"}));
+    f.ui.ExpectMessage("The waiver of Ghost Skater names a team that is not in the league");
+    f.wire.Claim(1);
+    EXPECT_TRUE(f.ui.AllAnswered());
+    EXPECT_FALSE(team::HoldsWaiver(f.Record(2)));
+    EXPECT_EQ(f.Listed(0), kHim);
+    EXPECT_EQ(f.Everybody(), everybody);
+    EXPECT_EQ(f.state.Teams[0].Cash, 1000000);
+}
+
 TEST(WaiverWire, AFullRosterHasNoRoom) {
     Wire f;
     core::loadteam(f.state, 1, 0);
