@@ -89,7 +89,7 @@ struct Outgoing {
     std::vector<OutgoingPlayer> players;
     std::vector<OutgoingProspect> prospects;
     std::vector<core::PickRec> picks;
-    bool gaveProPlayer = false;
+    bool gaveProPlayer = false;  // the team's lines file no longer fits its roster
 };
 
 // The free-agent offer file's records of the two teams as they were before the trade, and as the
