@@ -17,6 +17,7 @@
 #include "core/records/SplitStatsRec.h"
 #include "personnel/TeamCash.h"
 #include "platform/Text.h"
+#include "team/LinesFile.h"
 
 namespace tvk::personnel {
 namespace {
@@ -160,6 +161,9 @@ private:
             out.picks.push_back(side.picksTable.Picks[item.data]);
             side.picksTable.Picks[item.data] = core::PickRec{};
         }
+        if (out.gaveProPlayer)
+            if (core::FileResult deleted = team::DeleteLinesFile(state_, t); !deleted)
+                failures_.push_back(deleted.Message());
     }
 
     void PlayersIn(std::size_t k) {

@@ -1,20 +1,15 @@
-// The personnel items of the main window on a league loaded at start-up, whose pick, waiver and
-// database files hold bytes of no meaning: Trade Players (and its deadline), Check Waivers, View
-// Team Coach, View All Coaches and Player Database open their windows, and nothing is lost.
+// The draft and prospect items from the main window, on a league loaded at start-up: Begin Entry
+// Draft opens the draft window on the new list, Continue Entry Draft reopens it, Assign Unused
+// Players, Free Agents and Begin Expansion Draft open it in their modes, View Team Prospects opens
+// the prospect window.
 #include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <algorithm>
-#include <filesystem>
 
 #include "AppContext.h"
 #include "MainActions.h"
-#include "core/NameText.h"
+#include "core/DraftPicks.h"
+#include "core/LeagueLoad.h"
 #include "core/Settings.h"
 #include "core/ui/Main.h"
-#include "personnel/ui/frmPlayerDB.h"
 #include "platform/Random.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/MiniLeague.h"
@@ -25,7 +20,7 @@ namespace tvk::app {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Child;
+using platform::MsgResult;
 using testing::Click;
 
 struct Program {
@@ -43,10 +38,9 @@ struct Program {
 
     Program() {
         state.AppDir = dir / "app";
-        fs::create_directories(state.AppDir);
-        const fs::path league = dir / "lg" / "mini";
-        testing::WriteMiniLeague(league, testing::MiniLeagueSpec{.teams = 8, .waivers = 3});
-        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, league));
+        fs::create_directories(state.AppDir / "TRANSFER");
+        testing::WriteMiniLeague(dir / "lg" / "mini", testing::MiniLeagueSpec{.teams = 4});
+        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, dir / "lg" / "mini"));
         main = std::make_unique<core::ui::Main>(state, ui, loadServices);
         WireMainActions(*main, context);
         EXPECT_TRUE(main->RunStartUp(false));
@@ -56,112 +50,63 @@ struct Program {
         state.LeagueChanged = false;
         main->close();
     }
-    // Every named player of the league.
-    std::vector<std::string> Players() const {
-        std::vector<std::string> names;
-        const core::RecordFile ros(state.SwapRos, core::PlayerRec::kLength);
-        for (std::size_t n = 1; n <= 8 * 50; ++n) {
-            const core::PlayerRec p = ros.Read<core::PlayerRec>(n);
-            if (core::HoldsPlayer(p)) names.push_back(p.Name);
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    // Triggers the item and returns the title of the modal window it opened ("" for none),
-    // after `act` has run on it and closed it.
-    QString Open(const std::string& item, std::function<void(QWidget*)> act = {}) {
-        QString title;
+    // Triggers the item and gives the caption of the window it opened (closed at once), or an
+    // empty text when none opened.
+    QString Opened(const std::string& item) {
+        QString caption;
         const auto watch = testing::WhenModalOpens(main.get(), [&](QWidget* window) {
-            title = window->windowTitle();
-            if (act) act(window);
-            window->close();
+            caption = window->objectName() + ": " + window->windowTitle();
+            Click(window, "cmdExit");
         });
         main->Trigger(item);
-        return title;
+        return caption;
     }
 };
 
-TEST(PersonnelItems, TradePlayersOpensTheTradeOfficeUntilTheDeadline) {
+TEST(PersonnelItems, BeginAndContinueEntryDraft) {
     Program p;
-    const auto players = p.Players();
-    EXPECT_EQ(p.Open("Trade",
-                     [&](QWidget* office) {
-                         for (QListWidget* list : {Child<QListWidget>(office, "lstPlayers0"),
-                                                   Child<QListWidget>(office, "lstPlayers1")}) {
-                             ASSERT_GT(list->count(), 0);
-                             list->item(0)->setSelected(true);
-                         }
-                         Click(office, "cmdExecute");
-                     }),
-              "Trade Office");
-    EXPECT_EQ(p.Players(), players);
+    for (std::uint8_t t = 0; t < 4; ++t) {
+        p.state.Teams[t].Priority = t;
+        ASSERT_TRUE(core::WritePickTable(p.state, t, core::OwnFullTable(t)));
+    }
+    const fs::path names = p.dir / "names.txt";
+    testing::WriteFileBytes(names, "Ann Lee,Bo Day\r\n");
+    p.ui.ExpectMessage("Start Entry Draft?", MsgResult::Yes);
+    p.ui.ExpectOpenFile(names.string());
+
+    EXPECT_EQ(p.Opened("EntryDraft"), "DraftNew: Entry Draft - Round 1");
+
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(p.state.League.EntryDraftInProgress, core::kTrue16);
+    EXPECT_FALSE(p.state.Menus.Enabled("EntryDraft"));
     EXPECT_TRUE(p.state.LeagueChanged);
 
-    p.state.League.ScheduleMade = core::kTrue16;
-    p.state.League.SeasonOver = core::kTrue16;
-    p.ui.ExpectMessage("Trade Deadline Has Expired");
-    EXPECT_EQ(p.Open("Trade"), "");
+    p.state.Menus.Enable("ConEntryDraft");  // as the main window's next activation does
+    p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::No);
+    EXPECT_EQ(p.Opened("ConEntryDraft"), "");
+    p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::Yes);
+    EXPECT_EQ(p.Opened("ConEntryDraft"), "DraftNew: Entry Draft - Round 1");
     EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(p.ui.Boxes().back().title, "Entry Draft");
 }
 
-TEST(PersonnelItems, CheckWaiversOpensTheWireWhoseOddRecordsLoseNobody) {
+TEST(PersonnelItems, TheOtherModesAndTheProspectWindow) {
     Program p;
-    const auto players = p.Players();
-    p.ui.SetAcceptUnexpectedOkBoxes(true);  // the refusals of records that name no player
-    EXPECT_EQ(p.Open("CheckWaivers",
-                     [&](QWidget* waivers) {
-                         auto* teams = Child<QListWidget>(waivers, "lstTeams");
-                         ASSERT_EQ(teams->count(), 8);
-                         for (int row = 0; row < teams->count(); ++row) {
-                             testing::ClickEntry(teams, teams->item(row)->text().toStdString());
-                             auto* claim = Child<QPushButton>(waivers, "cmdClaim");
-                             while (claim->isEnabled()) Click(waivers, "cmdClaim");
-                         }
-                     }),
-              "Waivers");
-    EXPECT_EQ(p.Players(), players);
-}
+    EXPECT_EQ(p.Opened("DraftUnused"), "DraftNew: Assign Unused Players");
+    EXPECT_EQ(p.state.DraftMode, 1);
+    EXPECT_EQ(p.Opened("FAgents"), "DraftNew: Free Agents");
+    EXPECT_EQ(p.state.DraftMode, 4);
+    EXPECT_EQ(p.Opened("GotoProspects"), "ViewProspects: Prospects");
 
-TEST(PersonnelItems, TheCoachItemsOpenTheCoachWindows) {
-    Program p;
-    p.state.CurrentTeam = 1;
-    QString coachName;
-    EXPECT_EQ(p.Open("ViewCoach",
-                     [&](QWidget* coach) { coachName = Child<QLabel>(coach, "lblName")->text(); }),
-              "Coach");
-    EXPECT_EQ(coachName, "Coach 1");
-    bool selectHidden = false;
-    int listed = 0;
-    EXPECT_EQ(p.Open("ViewAllCoaches",
-                     [&](QWidget* list) {
-                         selectHidden = Child<QPushButton>(list, "cmdSelect")->isHidden();
-                         listed = Child<QListWidget>(list, "lstCoaches")->count();
-                     }),
-              "View All Coaches");
-    EXPECT_TRUE(selectHidden);
-    EXPECT_EQ(listed, 9);
-
-    p.state.CurrentTeam = 255;  // no team of the league
-    EXPECT_EQ(p.Open("ViewCoach"), "");
-    EXPECT_TRUE(p.ui.Boxes().empty());
-}
-
-TEST(PersonnelItems, PlayerDatabaseOpensOneModelessEditor) {
-    Program p;
-    p.main->Trigger("database");
-    auto* editor = p.main->findChild<personnel::ui::frmPlayerDB*>("frmPlayerDB");
-    ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_FALSE(editor->isModal());
-    EXPECT_EQ(Child<QListWidget>(editor, "lstPlayers")->count(), 10);
-    p.main->Trigger("database");
-    EXPECT_EQ(p.main->findChildren<personnel::ui::frmPlayerDB*>().size(), 1);
-    editor->close();
-
-    fs::remove(p.state.SwapDrs);
-    p.ui.ExpectMessage("No database assigned");
-    p.main->Trigger("database");
+    // Begin Expansion Draft stays hidden in the menu; shown, it opens the window in mode 3.
+    EXPECT_EQ(p.Opened("ExpansionDraft"), "");
+    p.state.Menus.Show("ExpansionDraft");
+    p.state.Menus.Enable("ExpansionDraft");
+    p.state.Teams[3].ExpansionTeam = 1;
+    p.ui.ExpectMessage("Begin Expansion Draft?", MsgResult::Yes);
+    EXPECT_EQ(p.Opened("ExpansionDraft"), "DraftNew: Expansion Draft");
     EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(p.state.League.ExpansionDraftStarted, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "TradeFixture.h"
 #include "core/FileHelpers.h"
+#include "core/LinesDirectory.h"
 #include "core/records/FreeAgentOffersRec.h"
 #include "core/records/SplitStatsRec.h"
 #include "personnel/TradeExecution.h"
@@ -11,6 +12,7 @@
 namespace tvk::personnel {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::Desk;
 using testing::Select;
 
@@ -275,6 +277,35 @@ TEST(ExecuteTrade, NoOfferFileIsMadeForAFreeAgent) {
     Select(f.desk.Side(0).players, "BOS Player 3");
     ASSERT_TRUE(f.desk.Execute());
     EXPECT_FALSE(core::FileExists(f.state.SwapFas));
+}
+
+TEST(ExecuteTrade, ATeamThatGaveAProPlayerLosesItsLinesFile) {
+    // The lines folder is the program folder while LinesDirectory.txt is missing, else its folder.
+    for (const char* folderFile : {"", "lines"}) {
+        Desk f;
+        const fs::path folder = f.dir.Path() / folderFile;
+        if (*folderFile != '\0') {
+            fs::create_directories(folder);
+            ASSERT_TRUE(core::WriteLinesDirectory(f.dir.Path(), folderFile).ok());
+            testing::WriteFileBytes(f.dir.Path() / "Boston.lns", "outside the lines folder");
+        }
+        for (const char* name : {"Boston.lns", "Toronto.lns"})
+            testing::WriteFileBytes(folder / name, "lines");
+        core::PlayerRec farm = f.Stored(1, 2);
+        farm.Status = 0;
+        f.Store(1, 2, farm);
+        f.desk.Load();
+        Select(f.desk.Side(0).players, "BOS Player 1");  // on the pro roster
+        Select(f.desk.Side(1).players, "TOR Player 2");  // on the farm
+        Select(f.desk.Side(1).picks, "TOR 6 Rnd 1");
+        ASSERT_TRUE(f.desk.Execute());
+        EXPECT_FALSE(fs::exists(folder / "Boston.lns")) << folderFile;
+        EXPECT_TRUE(fs::exists(folder / "Toronto.lns")) << folderFile;
+        if (*folderFile != '\0') {
+            EXPECT_TRUE(fs::exists(f.dir.Path() / "Boston.lns"));
+        }
+        EXPECT_TRUE(f.ui.Boxes().empty());
+    }
 }
 
 TEST(ExecuteTrade, CashKeepsTheAccountsWithinTheirRange) {
