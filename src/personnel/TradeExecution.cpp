@@ -17,6 +17,7 @@
 #include "core/records/SplitStatsRec.h"
 #include "personnel/TeamCash.h"
 #include "platform/Text.h"
+#include "team/GameRoster.h"
 #include "team/LinesFile.h"
 
 namespace tvk::personnel {
@@ -171,15 +172,14 @@ private:
         core::RosterSlot& slot = state_.RosterBuffer[r];
         for (const OutgoingPlayer& moved : out_[k].players) {
             // CheckTrade has made sure that every player finds an empty place.
-            std::size_t q = 0;
-            while (q < core::kTeamPlaces && core::HoldsPlayer(slot[q])) ++q;
-            if (q == core::kTeamPlaces) continue;
-            core::PlayerRec& player = slot[q];
+            const std::optional<std::uint8_t> q = team::FirstEmptyPlace(state_, std::uint8_t(r));
+            if (!q) continue;
+            core::PlayerRec& player = slot[*q];
             player = moved.player;
-            state_.DBIndex[r][q] = moved.dbIndex;
+            state_.DBIndex[r][*q] = moved.dbIndex;
             if (player.GP > 0) player.Traded = core::kTrue16;
             player.Protected = core::kFalse16;
-            if (player.Contract == 0 && offers_.exists) MoveOffers(k, moved.place, q);
+            if (player.Contract == 0 && offers_.exists) MoveOffers(k, moved.place, *q);
         }
     }
 

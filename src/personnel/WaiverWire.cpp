@@ -9,6 +9,7 @@
 #include "core/TeamTransfer.h"
 #include "core/records/RecordFile.h"
 #include "personnel/TeamCash.h"
+#include "team/GameRoster.h"
 #include "team/WaiverFinalise.h"
 
 namespace tvk::personnel {
@@ -22,12 +23,6 @@ constexpr const char* kTitle = "Waivers";
 
 core::RecordFile WaiverFile(const core::LeagueState& state) {
     return core::RecordFile(state.SwapWvr, core::WaiverRec::kLength);
-}
-
-std::optional<std::uint8_t> FirstEmptyPlace(const core::RosterSlot& slot) {
-    for (std::size_t i = 0; i < core::kTeamPlaces; ++i)
-        if (!core::HoldsPlayer(slot[i])) return static_cast<std::uint8_t>(i);
-    return std::nullopt;
 }
 
 // Moves the player at place `from` of slot `fromSlot` to place `to` of slot `toSlot`, onto the
@@ -127,7 +122,7 @@ void WaiverWire::Claim(std::size_t entry) {
     }
     core::loadteam(state_, c, 0);
     if (!HolderStillHasHim(n, rec, 1)) return;
-    const std::optional<std::uint8_t> q = FirstEmptyPlace(state_.RosterBuffer[0]);
+    const std::optional<std::uint8_t> q = team::FirstEmptyPlace(state_, 0);
     if (!q) {
         ui_.MessageBox("No room on roster", "", MsgIcon::None, MsgButtons::OK);
         return;
@@ -178,7 +173,7 @@ void WaiverWire::Recall(std::size_t entry) {
     } else {
         core::loadteam(state_, o, 0);
         if (!HolderStillHasHim(n, rec, 1)) return;
-        const std::optional<std::uint8_t> q = FirstEmptyPlace(state_.RosterBuffer[0]);
+        const std::optional<std::uint8_t> q = team::FirstEmptyPlace(state_, 0);
         if (!q) {
             ui_.MessageBox("No room on roster", "", MsgIcon::None, MsgButtons::OK);
             return;
