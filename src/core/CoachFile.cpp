@@ -42,6 +42,13 @@ std::vector<CoachRec> ReadAllCoaches(const LeagueState& state) {
     return coaches;
 }
 
+void ClearTeamCoach(TeamRec& team) {
+    team.Coach.Name = std::string(22, ' ');
+    team.Coach.Salary = 0;
+    team.Coach.Style = 0;
+    team.CoachRecord = 0;
+}
+
 bool HoldsCoach(const CoachRec& coach) {
     return HoldsName(coach.Name);
 }

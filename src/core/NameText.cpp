@@ -2,6 +2,7 @@
 #include "core/NameText.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace tvk::core {
 namespace {
@@ -45,6 +46,12 @@ std::string ExtractLast(const std::string& Word) {
     std::string last = s.substr(s.find_last_of(". ") + 1);
     std::transform(last.begin(), last.end(), last.begin(), UpperCase1252);
     return last;
+}
+
+bool ListsBefore(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 }  // namespace tvk::core

@@ -1,4 +1,5 @@
-// Turning fixed-length text fields into the text they hold, and a name's last word.
+// Turning fixed-length text fields into the text they hold, a name's last word, and the order in
+// which a sorted list shows names.
 #pragma once
 
 #include <cstddef>
@@ -24,5 +25,8 @@ std::string ExtractLast(const std::string& Word);
 inline std::string AsStored(const std::string& text, std::size_t width) {
     return platform::AlignLeft(text, static_cast<int>(width));
 }
+
+// True when a sorted list box puts `a` before `b`: by text without regard to case.
+bool ListsBefore(const std::string& a, const std::string& b);
 
 }  // namespace tvk::core

@@ -2,7 +2,6 @@
 #include "team/GameRoster.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/NameText.h"
 #include "platform/Text.h"
@@ -32,11 +31,7 @@ bool IsSuspended(const core::PlayerRec& player) {
 
 // A sorted list box orders its entries by text without regard to case.
 bool ListOrder(const RosterEntry& a, const RosterEntry& b) {
-    return std::lexicographical_compare(a.text.begin(), a.text.end(), b.text.begin(), b.text.end(),
-                                        [](char x, char y) {
-                                            return std::tolower(static_cast<unsigned char>(x)) <
-                                                   std::tolower(static_cast<unsigned char>(y));
-                                        });
+    return core::ListsBefore(a.text, b.text);
 }
 
 // The protection groups: forwards, defencemen, goalies.
