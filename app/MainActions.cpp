@@ -3,6 +3,8 @@
 //     main.SetAction("ViewTeam", [&context](QWidget* parent) { ... });
 #include "MainActions.h"
 
+#include "LeagueActions.h"
+#include "PersonnelWindows.h"
 #include "ScheduleWindows.h"
 #include "TeamWindows.h"
 #include "WebWindows.h"
@@ -12,7 +14,9 @@ namespace tvk::app {
 void WireMainActions(core::ui::Main& main, AppContext& context) {
     SetScheduleActions(main, context);
     SetTeamActions(main, context);
+    SetPersonnelActions(main, context);
     SetWebActions(main, context);
+    SetLeagueActions(main, context);
 }
 
 }  // namespace tvk::app

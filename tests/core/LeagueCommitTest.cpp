@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "MiniLeagueFixture.h"
+#include "LeagueFileFixture.h"
 #include "core/CommitRecord.h"
 #include "core/FileTransaction.h"
 #include "core/LeagueCommit.h"

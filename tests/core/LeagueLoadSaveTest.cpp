@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "MiniLeagueFixture.h"
+#include "LeagueFileFixture.h"
 #include "core/LeagueFiles.h"
 #include "core/LeagueLoad.h"
 #include "core/LeagueSave.h"
@@ -550,9 +550,9 @@ TEST(LeagueLoadSave, MenusAfterAFullEditionLoadFollowTheSeasonFlags) {
 TEST(TeamTransfer, LoadteamClearsEmptyPlacesAndReadsConditionZeroAsHundred) {
     TempDir dir;
     LeagueState state = testing::MiniState(dir / "app");
-    PlayerRec empty = testing::MiniPlayer("x", 2, 7);
+    PlayerRec empty = testing::MiniPlayer("x", kRightWing, 7);
     empty.Name[0] = '\0';
-    PlayerRec tired = testing::MiniPlayer("Tired One", 1, 8);
+    PlayerRec tired = testing::MiniPlayer("Tired One", kLeftWing, 8);
     tired.Condition = 0;
     testing::WriteRoster(state.SwapRos, 3, {empty, tired});
     loadteam(state, 3, 1);
@@ -568,8 +568,8 @@ TEST(TeamTransfer, LoadteamClearsEmptyPlacesAndReadsConditionZeroAsHundred) {
 TEST(TeamTransfer, SaveTeamWritesTheTeamsRecordsOnly) {
     TempDir dir;
     LeagueState state = testing::MiniState(dir / "app");
-    state.RosterBuffer[0][49] = testing::MiniPlayer("Last Place", 4, 30);
-    state.RosterBuffer[0][50] = testing::MiniPlayer("Spare Place", 4, 31);
+    state.RosterBuffer[0][49] = testing::MiniPlayer("Last Place", kGoalie, 30);
+    state.RosterBuffer[0][50] = testing::MiniPlayer("Spare Place", kGoalie, 31);
     state.Teams[2].Name = "Gamma     ";
     state.Prospects[0].Name[5] = std::string(22, 'p');
     ASSERT_TRUE(SaveTeam(state, 2, 0));

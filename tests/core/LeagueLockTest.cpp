@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "MiniLeagueFixture.h"
+#include "LeagueFileFixture.h"
 #include "core/LeagueLock.h"
 #include "core/LeagueSave.h"
 #include "core/MainCommands.h"

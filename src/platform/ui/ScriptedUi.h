@@ -28,6 +28,8 @@ public:
         std::string title;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::OK;
+        std::string proposedName;  // a file dialog's initial name
+        bool masked = false;       // an input box whose typing is hidden
     };
 
     // Expect a message box whose text contains `textPart`; answer it with `answer`.
@@ -43,6 +45,8 @@ public:
     void SetAcceptUnexpectedOkBoxes(bool accept) { acceptOkBoxes_ = accept; }
 
     const std::vector<Shown>& Boxes() const { return shown_; }
+    // Every file dialog's request, in order.
+    const std::vector<FileDialogRequest>& Dialogs() const { return dialogs_; }
     // Texts of the message boxes shown, in order.
     std::vector<std::string> MessageTexts() const;
     // True when every expectation has been used.
@@ -76,6 +80,7 @@ private:
 
     std::deque<Expectation> expected_;
     std::vector<Shown> shown_;
+    std::vector<FileDialogRequest> dialogs_;
     bool acceptOkBoxes_ = false;
     bool progressShown_ = false;
     int progressMax_ = 0;

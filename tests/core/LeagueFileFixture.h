@@ -1,5 +1,5 @@
-// The mini league's files in a temporary folder with a program folder to load them into, and
-// snapshots of a folder's files, for the tests of the league's load, save and lock.
+// The mini league ready to load, its league record and schedule changed in place, and snapshots of
+// a folder's files, for the tests of the league's load, save and lock.
 #pragma once
 
 #include <filesystem>
@@ -36,20 +36,11 @@ inline std::filesystem::path Ext(const std::filesystem::path& base, const char* 
     return WithExtension(base, ext);
 }
 
-struct Fixture {
-    testing::TempDir dir;
-    std::filesystem::path base = dir / "leagues/mini";
-    LeagueState state;
-    platform::ScriptedUi ui;
-    LoadServices services;
-
+// The mini league written, ready to load (the shared fixture's league at "lg/mini").
+struct Fixture : testing::MiniLeagueFixture {
     explicit Fixture(const testing::MiniLeagueSpec& spec = {}, const std::string& title = "Tarvona")
-        : state(testing::MiniState(dir / "app", title)) {
-        testing::WriteMiniLeague(base, spec);
-    }
-    LoadResult Load() {
-        state.LastLeague = base;
-        return LoadLg(state, ui, services, base);
+        : MiniLeagueFixture(title) {
+        WriteLeague(spec);
     }
     void SetLeagueByte(std::size_t offset, std::uint8_t value) {
         std::string bytes = testing::ReadFileBytes(Ext(base, "lge"));
