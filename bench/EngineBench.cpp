@@ -1,6 +1,6 @@
 // Games per second of the engine: the game alone (set-up to final whistle on teams already in
-// memory) and the fully counted game (teams loaded, results, box score, both teams saved), on a
-// 16-team fixture league.
+// memory) and the fully counted game (teams loaded, results, box score, both teams saved) within a
+// run and on its own, on a 16-team fixture league.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -69,8 +69,10 @@ void EngineAlone(benchmark::State& bench) {
 }
 BENCHMARK(EngineAlone)->Unit(benchmark::kMicrosecond);
 
+// The counted game as a run plays it, the working copies kept open (OpenRecordFiles).
 void CountedGame(benchmark::State& bench) {
     BenchLeague league;
+    const core::KeepRecordFilesOpen run(league.state.OpenFiles);
     int game = 0;
     for (auto _ : bench) {
         const int visitor = game % 16, home = (game / 16 + visitor + 1) % 16;
@@ -81,5 +83,19 @@ void CountedGame(benchmark::State& bench) {
     bench.SetItemsProcessed(bench.iterations());
 }
 BENCHMARK(CountedGame)->Unit(benchmark::kMicrosecond);
+
+// The same game played on its own, outside a run: every record read and write opens its file.
+void CountedGameOutsideARun(benchmark::State& bench) {
+    BenchLeague league;
+    int game = 0;
+    for (auto _ : bench) {
+        const int visitor = game % 16, home = (game / 16 + visitor + 1) % 16;
+        ++game;
+        league.session.CurrentGameNumber = game;
+        benchmark::DoNotOptimize(sim::PlayGame(league.services, visitor, home));
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+BENCHMARK(CountedGameOutsideARun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

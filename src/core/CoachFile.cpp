@@ -10,7 +10,7 @@ namespace tvk::core {
 namespace {
 
 RecordFile CoachFile(const LeagueState& state) {
-    return RecordFile(state.SwapCoa, CoachRec::kLength);
+    return RecordFile(state.SwapCoa, CoachRec::kLength, &state.OpenFiles);
 }
 
 }  // namespace

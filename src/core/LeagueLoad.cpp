@@ -341,6 +341,8 @@ LoadResult LoadLockedLeague(LeagueState& state, platform::Ui& ui, LoadServices& 
 
 LoadResult LoadLg(LeagueState& state, platform::Ui& ui, LoadServices& services,
                   const fs::path& base) {
+    // The load replaces the working copies: none may stay open across it.
+    const RecordFilesClosed closed(state.OpenFiles);
     LeagueLock lock;
     const bool newLock = !state.Lock.Holds(base);
     if (newLock) {

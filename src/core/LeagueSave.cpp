@@ -153,6 +153,9 @@ std::vector<std::uint8_t> CompactWaivers(const std::vector<std::uint8_t>& workin
 }
 
 SaveResult SaveLg(LeagueState& state, platform::Ui& ui, const FileTransaction::StopSeam& stop) {
+    // The save writes the tables and copies the working copies: they are closed (and complete on
+    // disk) first, and none is held open while it runs.
+    const RecordFilesClosed closed(state.OpenFiles);
     if (state.League.NumTeams == 0) {
         ShowNoTeams(ui);
         return SaveResult::Refused;

@@ -14,6 +14,7 @@
 #include "core/SharedTables.h"
 #include "core/records/FarmRec.h"
 #include "core/records/LeagueRec.h"
+#include "core/records/OpenRecordFiles.h"
 #include "core/records/PlayerRec.h"
 #include "core/records/PlayoffRec.h"
 #include "core/records/ProspectRec.h"
@@ -75,6 +76,10 @@ struct LeagueState {
     // The lock on the loaded league's files (core/LeagueLock.h): taken by the load, moved by a save
     // under another name, let go by the next load and when the state goes.
     LeagueLock Lock;
+    // The working copies a run keeps open (core/records/OpenRecordFiles.h). A cache of the files,
+    // not league data: reading through it changes nothing of the league, so a const state reads
+    // through it too.
+    mutable OpenRecordFiles OpenFiles;
 
     // The main window: its menu items and what it shows. Logic sets them, the window renders them.
     MenuState Menus;

@@ -22,7 +22,7 @@ bool InRange(std::uint8_t Tm, std::uint8_t T) {
 
 void loadteam(LeagueState& state, std::uint8_t Tm, std::uint8_t T) {
     if (!InRange(Tm, T)) return;
-    RecordFile roster(state.SwapRos, PlayerRec::kLength);
+    RecordFile roster(state.SwapRos, PlayerRec::kLength, &state.OpenFiles);
     std::vector<std::uint8_t> bytes = roster.ReadBytes(FirstPlayerRecord(Tm), kTeamPlaces);
     std::span<const std::uint8_t> all(bytes);
     RosterSlot& slot = state.RosterBuffer[T];
@@ -33,17 +33,20 @@ void loadteam(LeagueState& state, std::uint8_t Tm, std::uint8_t T) {
         slot[i] = record[0] == 0 ? PlayerRec{} : Decode<PlayerRec>(record);
         if (slot[i].Condition == 0) slot[i].Condition = 100;
     }
-    state.Prospects[T] = RecordFile(state.SwapPct, ProspectRec::kLength).Read<ProspectRec>(Tm + 1);
+    state.Prospects[T] =
+        RecordFile(state.SwapPct, ProspectRec::kLength, &state.OpenFiles).Read<ProspectRec>(Tm + 1);
 }
 
 bool SaveTeam(LeagueState& state, std::uint8_t Tm, std::uint8_t T) {
     if (!InRange(Tm, T)) return false;
     const RosterSlot& slot = state.RosterBuffer[T];
-    bool ok = RecordFile(state.SwapRos, PlayerRec::kLength)
+    OpenRecordFiles* open = &state.OpenFiles;
+    bool ok = RecordFile(state.SwapRos, PlayerRec::kLength, open)
                   .WriteMany<PlayerRec>(FirstPlayerRecord(Tm),
                                         std::span<const PlayerRec>(slot.data(), kTeamPlaces));
-    ok = RecordFile(state.SwapTms, TeamRec::kLength).Write(Tm + 1, state.Teams[Tm]) && ok;
-    ok = RecordFile(state.SwapPct, ProspectRec::kLength).Write(Tm + 1, state.Prospects[T]) && ok;
+    ok = RecordFile(state.SwapTms, TeamRec::kLength, open).Write(Tm + 1, state.Teams[Tm]) && ok;
+    ok = RecordFile(state.SwapPct, ProspectRec::kLength, open).Write(Tm + 1, state.Prospects[T]) &&
+         ok;
     return ok;
 }
 

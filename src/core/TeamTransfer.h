@@ -15,8 +15,10 @@ namespace tvk::core {
 void loadteam(LeagueState& state, std::uint8_t Tm, std::uint8_t T);
 
 // Writes RosterBuffer(T, 0..49) as team Tm's player places, Teams(Tm) as its team record and
-// Prospects(T) as its prospect list, into the working copies: one write per file. False when a
-// working copy cannot be written (or the team or slot is out of range); does not set LeagueChanged.
+// Prospects(T) as its prospect list, into the working copies: one write per file, and during a
+// run (state.OpenFiles) only the records whose bytes changed, so that a team whose prospect list
+// is as it was leaves it unwritten. False when a working copy cannot be written (or the team or
+// slot is out of range); does not set LeagueChanged.
 [[nodiscard]] bool SaveTeam(LeagueState& state, std::uint8_t Tm, std::uint8_t T);
 
 }  // namespace tvk::core

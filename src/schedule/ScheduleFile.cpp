@@ -26,7 +26,10 @@ core::ScheduleGameRec NewGameRecord(int number, int home, int away) {
 }
 
 std::vector<core::ScheduleGameRec> ReadScheduleFile(const std::filesystem::path& path) {
-    core::RecordFile file(path, core::ScheduleGameRec::kLength);
+    return ReadScheduleFile(core::RecordFile(path, core::ScheduleGameRec::kLength));
+}
+
+std::vector<core::ScheduleGameRec> ReadScheduleFile(const core::RecordFile& file) {
     std::vector<core::ScheduleGameRec> games;
     file.ReadMany(1, file.RecordCount(), games);
     return games;

@@ -11,6 +11,7 @@
 
 namespace tvk::core {
 struct LeagueState;
+class RecordFile;
 }
 
 namespace tvk::schedule {
@@ -27,6 +28,8 @@ core::ScheduleGameRec NewGameRecord(int number, int home, int away);
 
 // Every whole record of a schedule file; none when it is missing or empty.
 std::vector<core::ScheduleGameRec> ReadScheduleFile(const std::filesystem::path& path);
+// The same through a record file of schedule records (one a run keeps open, for one).
+std::vector<core::ScheduleGameRec> ReadScheduleFile(const core::RecordFile& file);
 
 // Writes `games` as the whole content of `path` (records 1, 2, ...). False when the file cannot
 // be written; a part written may then remain.

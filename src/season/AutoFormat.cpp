@@ -37,6 +37,8 @@ bool MeetsPositionMinimums(const core::LeagueState& state) {
 
 bool AutoFormat(core::LeagueState& state, team::TeamState& team, platform::Ui& ui,
                 const platform::Clock& clock) {
+    // Every team is loaded and saved, some more than once: the working copies stay open.
+    const core::KeepRecordFilesOpen run(state.OpenFiles);
     const int teams = std::min<int>(state.League.NumTeams, core::kMaxTeams);
     ui.ShowProgress("Configuring Rosters/Lines",
                     teams > 0 ? core::Condense(state.Teams[0].Name) : "", std::max(teams - 1, 1));

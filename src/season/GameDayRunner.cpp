@@ -19,11 +19,20 @@ GameDayRunner::GameDayRunner(sim::GameServices& services, SeasonHooks& hooks, Ga
       hooks_(hooks),
       view_(view) {}
 
+core::RecordFile GameDayRunner::ScheduleFile() const {
+    return core::RecordFile(schedule::SwapScxPath(state_), core::ScheduleGameRec::kLength,
+                            &state_.OpenFiles);
+}
+
 std::vector<core::ScheduleGameRec> GameDayRunner::ReadSchedule() const {
-    return schedule::ReadScheduleFile(schedule::SwapScxPath(state_));
+    return schedule::ReadScheduleFile(ScheduleFile());
 }
 
 void GameDayRunner::ShowTodaysGames() {
+    ShowGamesOf(nullptr);
+}
+
+void GameDayRunner::ShowGamesOf(const std::vector<core::ScheduleGameRec>* known) {
     view_.HideAll();
     if (session_.SeasonEnded) {
         view_.Show(0, "Season is Over");
@@ -33,7 +42,9 @@ void GameDayRunner::ShowTodaysGames() {
         view_.Show(0, "No Schedule");
         return;
     }
-    const std::vector<core::ScheduleGameRec> schedule = ReadSchedule();
+    const std::vector<core::ScheduleGameRec> read =
+        known ? std::vector<core::ScheduleGameRec>{} : ReadSchedule();
+    const std::vector<core::ScheduleGameRec>& schedule = known ? *known : read;
     const GameDay day = SelectGameDay(schedule, state_);
     int label = 0;
     for (const TakenRecord& taken : day.records) {
@@ -69,10 +80,14 @@ DayResult GameDayRunner::RunGameDay() {
         services_.Ui.MessageBox("Season is over", "Season Over", platform::MsgIcon::Information);
         return result;
     }
-    ShowTodaysGames();
-
-    const core::RecordFile file(schedule::SwapScxPath(state_), core::ScheduleGameRec::kLength);
+    // The working copies stay open for the day (and for the whole run when the caller holds a
+    // run), and the schedule is read once: the day's records are written back as they are
+    // played, so what is in memory is what the file holds.
+    const core::KeepRecordFilesOpen run(state_.OpenFiles);
+    const core::RecordFile file = ScheduleFile();
     std::vector<core::ScheduleGameRec> schedule = ReadSchedule();
+    ShowGamesOf(&schedule);
+
     const GameDay day = SelectGameDay(schedule, state_);
     if (!DayCanBePlayed(schedule, day, file.Path())) {
         result.Failed = true;
@@ -109,25 +124,35 @@ DayResult GameDayRunner::RunGameDay() {
             state_.Menus.Enable("Playoffs");
         }
     }
-    if (state_.League.InPlayoffs != 0) hooks_.CheckPlayoffRound(session_);
+    // The work handed to other parts of the program may write or replace the working copies
+    // another way: it runs with them closed.
+    const bool roundChecked = state_.League.InPlayoffs != 0;
+    if (roundChecked) {
+        const core::RecordFilesClosed closed(state_.OpenFiles);
+        hooks_.CheckPlayoffRound(session_);
+    }
 
     // The teams that rest: those without a game the next day, or, once the schedule is done,
     // those that did not play today.
     GameDay resting = day;
     if (!session_.SeasonEnded) {
         page.AddNextGamesHeading();
-        const std::vector<core::ScheduleGameRec> now = ReadSchedule();
-        resting = SelectGameDay(now, state_, kNextDayRecords);
+        // The round check marks the games of decided series and makes the next round's schedule.
+        if (roundChecked) schedule = ReadSchedule();
+        resting = SelectGameDay(schedule, state_, kNextDayRecords);
         for (const TakenRecord& next : resting.records)
-            if (!next.passedOver && IsPlayable(next.number, now[next.number - 1]))
-                page.AddNextGame(next.number, now[next.number - 1]);
+            if (!next.passedOver && IsPlayable(next.number, schedule[next.number - 1]))
+                page.AddNextGame(next.number, schedule[next.number - 1]);
     }
     if (const core::FileResult written = page.Write(); !written)
         session_.FailedFiles.push_back(written.file.string());
     RestTeamsNotIn(resting);
 
-    hooks_.UpdateWaivers();
-    if (state_.League.AutoOutput != 0) hooks_.AutoHTMLOutput(session_, PagesFor::GameDay);
+    {
+        const core::RecordFilesClosed closed(state_.OpenFiles);
+        hooks_.UpdateWaivers();
+        if (state_.League.AutoOutput != 0) hooks_.AutoHTMLOutput(session_, PagesFor::GameDay);
+    }
     if (!session_.MultiDayRun) sim::ReportGameFileFailures(services_);
     return result;
 }
@@ -158,6 +183,7 @@ bool GameDayRunner::DayCanBePlayed(const std::vector<core::ScheduleGameRec>& sch
 }
 
 void GameDayRunner::RestTeamsNotIn(const GameDay& day) {
+    const core::KeepRecordFilesOpen run(state_.OpenFiles);
     for (std::uint8_t t = 0; t < state_.League.NumTeams && t < core::kMaxTeams; ++t) {
         if (day.dayTable[t]) continue;
         core::loadteam(state_, t, 0);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "core/records/RecordFile.h"
 #include "core/records/ScheduleGameRec.h"
 #include "season/GameDay.h"
 #include "season/GameWindowView.h"
@@ -42,7 +43,11 @@ public:
     void RestTeamsNotIn(const GameDay& day);
 
 private:
+    // The schedule's working copy, through the files a run keeps open.
+    core::RecordFile ScheduleFile() const;
     std::vector<core::ScheduleGameRec> ReadSchedule() const;
+    // ShowTodaysGames with the schedule already read (`known`), or reading it when null.
+    void ShowGamesOf(const std::vector<core::ScheduleGameRec>* known);
     bool IsPlayable(int number, const core::ScheduleGameRec& game) const;
     bool DayCanBePlayed(const std::vector<core::ScheduleGameRec>& schedule, const GameDay& day,
                         const std::filesystem::path& file);

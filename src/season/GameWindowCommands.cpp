@@ -87,6 +87,8 @@ void GameWindowCommands::FullSeason() {
 // dayCount 0 runs until the season ends. Between days the window takes key presses; a run also
 // ends when a day plays nothing and changes nothing, since every later day would do the same.
 void GameWindowCommands::RunDays(int dayCount, bool autoLines) {
+    // The working copies stay open from day to day until the run ends.
+    const core::KeepRecordFilesOpen run(state_.OpenFiles);
     session_.MultiDayRun = true;
     session_.StopRequested = false;
     state_.LeagueChanged = true;

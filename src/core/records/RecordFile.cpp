@@ -25,16 +25,24 @@ std::uintmax_t SizeOf(const std::filesystem::path& path) {
 }  // namespace
 
 std::size_t RecordFile::RecordCount() const {
-    return length_ ? SizeOf(path_) / length_ : 0;
+    if (length_ == 0) return 0;
+    const HeldFile* held = Held();
+    return (held ? held->Size() : SizeOf(path_)) / length_;
 }
 
 bool RecordFile::EndsInsidePartialRecord() const {
-    return length_ && SizeOf(path_) % length_ != 0;
+    if (length_ == 0) return false;
+    const HeldFile* held = Held();
+    return (held ? held->Size() : SizeOf(path_)) % length_ != 0;
 }
 
 std::vector<std::uint8_t> RecordFile::ReadBytes(std::size_t first, std::size_t count) const {
     std::vector<std::uint8_t> bytes(count * length_, 0);
     if (first == 0 || bytes.empty()) return bytes;
+    if (const HeldFile* held = Held()) {
+        held->Read((first - 1) * length_, bytes);
+        return bytes;
+    }
     FilePtr f(std::fopen(path_.c_str(), "rb"));
     if (!f) return bytes;
     long offset = static_cast<long>((first - 1) * length_);
@@ -46,6 +54,11 @@ std::vector<std::uint8_t> RecordFile::ReadBytes(std::size_t first, std::size_t c
 
 bool RecordFile::WriteBytes(std::size_t first, std::span<const std::uint8_t> bytes) const {
     if (first == 0) return false;
+    if (HeldFile* held = Held()) {
+        if (held->Write((first - 1) * length_, bytes, length_)) return true;
+        open_->Close(path_);  // what the file holds is no longer known
+        return false;
+    }
     FilePtr f(std::fopen(path_.c_str(), "r+b"));
     if (!f) f.reset(std::fopen(path_.c_str(), "w+b"));
     if (!f) return false;

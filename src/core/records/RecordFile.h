@@ -1,6 +1,8 @@
 // A random-access file of fixed-length records: record n (counted from 1) starts at byte
 // (n - 1) x length. Reading beyond the end gives zero bytes; writing beyond the end extends the
-// file.
+// file. Given the table of open files, a record file uses the file the table holds open while a
+// run lasts (core/records/OpenRecordFiles.h); without it, or outside a run, every access opens
+// and closes the file.
 #pragma once
 
 #include <cstddef>
@@ -9,14 +11,16 @@
 #include <span>
 #include <vector>
 
+#include "core/records/OpenRecordFiles.h"
 #include "core/records/RecordCodec.h"
 
 namespace tvk::core {
 
 class RecordFile {
 public:
-    RecordFile(std::filesystem::path path, std::size_t recordLength)
-        : path_(std::move(path)), length_(recordLength) {}
+    RecordFile(std::filesystem::path path, std::size_t recordLength,
+               OpenRecordFiles* openFiles = nullptr)
+        : path_(std::move(path)), length_(recordLength), open_(openFiles) {}
 
     const std::filesystem::path& Path() const { return path_; }
     std::size_t RecordLength() const { return length_; }
@@ -65,8 +69,11 @@ public:
     }
 
 private:
+    HeldFile* Held() const { return open_ ? open_->Find(path_) : nullptr; }
+
     std::filesystem::path path_;
     std::size_t length_;
+    OpenRecordFiles* open_;
 };
 
 }  // namespace tvk::core
