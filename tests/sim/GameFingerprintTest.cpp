@@ -8,7 +8,10 @@
 
 #include <bit>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "SimTeams.h"
 #include "core/LeagueLoad.h"
@@ -152,7 +155,11 @@ TEST(GameFingerprint, EngineGamesPlayAsBefore) {
     EXPECT_EQ(f.Value(), 0xF2DC136688F9C4DAull);
 }
 
-TEST(GameFingerprint, CountedGamesRecordAsBefore) {
+// The fingerprint of 128 counted games on a fixture league; with `inRun` they are played as a run
+// plays them, the working copies kept open. `workingCopies` receives the working copies' bytes
+// after the games.
+std::uint64_t CountedGamesFingerprint(bool inRun,
+                                      std::map<std::string, std::string>& workingCopies) {
     testing::FixtureLeague fixture(testing::SixteenTeams(11));
     core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
@@ -171,6 +178,8 @@ TEST(GameFingerprint, CountedGamesRecordAsBefore) {
     session.MultiDayRun = true;
     GameServices services{state, ui, clock, teamState, session};
     Fingerprint f;
+    std::optional<core::KeepRecordFilesOpen> run;
+    if (inRun) run.emplace(state.OpenFiles);
     const int teams = state.League.NumTeams;
     int game = 0;
     for (int round = 1; round <= 8; ++round) {
@@ -182,7 +191,7 @@ TEST(GameFingerprint, CountedGamesRecordAsBefore) {
             f.Text(session.LastGame->FarmBoxText);
             const std::string boxScore = testing::ReadFileBytes(
                 state.AppDir / "TRANSFER" / (state.LeagueName + std::to_string(game) + ".html"));
-            ASSERT_FALSE(boxScore.empty()) << "game " << game;
+            EXPECT_FALSE(boxScore.empty()) << "game " << game;
             f.Text(boxScore);
             for (int slot = 0; slot < 2; ++slot)
                 for (const core::PlayerRec& p : state.RosterBuffer[slot]) f.Record(p);
@@ -195,7 +204,26 @@ TEST(GameFingerprint, CountedGamesRecordAsBefore) {
         f.Record(state.FarmTeams[t]);
     }
     f.Text(testing::ReadFileBytes(state.SwapTra));
-    EXPECT_EQ(f.Value(), 0xAE4690E252F4F855ull);
+    run.reset();
+    for (const auto& entry : std::filesystem::directory_iterator(state.AppDir))
+        if (entry.path().filename().string().rfind("swp.", 0) == 0)
+            workingCopies[entry.path().filename().string()] = testing::ReadFileBytes(entry.path());
+    return f.Value();
+}
+
+TEST(GameFingerprint, CountedGamesRecordAsBefore) {
+    std::map<std::string, std::string> files;
+    EXPECT_EQ(CountedGamesFingerprint(false, files), 0xAE4690E252F4F855ull);
+}
+
+// A run keeps the working copies open and writes only the records that changed: the games, and
+// every byte of the working copies, are as before.
+TEST(GameFingerprint, CountedGamesInARunRecordAsBefore) {
+    std::map<std::string, std::string> alone, inRun;
+    EXPECT_EQ(CountedGamesFingerprint(true, inRun), 0xAE4690E252F4F855ull);
+    CountedGamesFingerprint(false, alone);
+    EXPECT_EQ(inRun.size(), alone.size());
+    for (const auto& [name, bytes] : alone) EXPECT_TRUE(inRun[name] == bytes) << name;
 }
 
 }  // namespace
