@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "web/FarmStandingsPage.h"
+#include "web/LinesPage.h"
 #include "web/SchedulePage.h"
 #include "web/StandingsPage.h"
 #include "web/StandingsTreePage.h"
+#include "web/TeamStatsPage.h"
 #include "web/TransactionsPage.h"
 
 namespace tvk::web {
@@ -18,7 +20,8 @@ using enum DateLine;
 
 constexpr std::array kRows{
     PageRow{TeamStats, 12, "Team Statistics", "Creating Team Stats Page", "TeamStats.html", 12,
-            " Team Stats</TITLE>", "<HTML><H2>Team Statistics</H2>", "</HTML>", Plain, nullptr},
+            " Team Stats</TITLE>", "<HTML><H2>Team Statistics</H2>", "</HTML>", Plain,
+            OutputTeamStats},
     PageRow{Standings, 1, "Standings", "Creating Standings Page", "Standings.html", 1,
             " Standings</TITLE>", "<HTML><H2>Standings</H2>", "</HTML>", Plain, OutputStandings},
     PageRow{StandingsTree, 0, "", "", "StandingsTree.html", 1, " Playoff Tree Standings</TITLE>",
@@ -44,7 +47,7 @@ constexpr std::array kRows{
             " League Schedule</TITLE>", "<HTML><BODY><H2>Season Schedule</H2>", "</BODY></HTML>",
             None, OutputSchedule},
     PageRow{Lines, 9, "Team Lines", "Creating Lines Page", "Lines.html", 9, " Team Lines</TITLE>",
-            "<H2>Team Lines</H2>", "</HTML>", TwoBreaks, nullptr},
+            "<H2>Team Lines</H2>", "</HTML>", TwoBreaks, OutputLines},
     PageRow{Individual, 10, "Individual Leaders", "Creating Indiv. Leaders Page", "Individual.html",
             10, " Individual Leaders</TITLE>", "<H2>Individual Leaders</H2>", "</HTML>", Plain,
             nullptr},

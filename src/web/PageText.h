@@ -46,4 +46,12 @@ std::string Cell(std::string_view text, int width);
 // A whole number as plain digits in a right-aligned cell.
 std::string Cell(std::int64_t value, int width);
 
+// The team's abbreviation as stored (three characters, a zero character as a blank); three blanks
+// for an index that names no team of the league.
+std::string AbbrevField(const core::LeagueState& state, int team);
+
+// The number through a pattern (platform::FormatNumber), rounded to the pattern's decimals with a
+// half going to the even neighbour: 150.5 through "0,000" is "0,150", 6.25 through "0.0" is "6.2".
+std::string Rounded(double value, std::string_view pattern);
+
 }  // namespace tvk::web
