@@ -3,8 +3,11 @@
 
 #include <algorithm>
 
+#include "web/CoachesPage.h"
 #include "web/FarmStandingsPage.h"
+#include "web/FuturesPage.h"
 #include "web/LinesPage.h"
+#include "web/PlayerPages.h"
 #include "web/SchedulePage.h"
 #include "web/StandingsPage.h"
 #include "web/StandingsTreePage.h"
@@ -38,11 +41,12 @@ constexpr std::array kRows{
             " Team Scoring</TITLE>", "<HTML><H1>Team Scoring</H1>", "</HTML>", Plain, nullptr},
     PageRow{Injuries, 5, "Injury Report", "Creating Injury Report", "Injury.html", 5,
             " Injury Report</TITLE><BODY>", "<HTML><H2>Injury Report</H2>", "</BODY></HTML>",
-            FourBreaks, nullptr},
+            FourBreaks, OutputInjuries},
     PageRow{Finances, 6, "Financial Reports", "Creating Financial Page", "Finance.html", 6,
             " Team Finances</TITLE>", "<H2>Financial Report</H2>", "</HTML>", Plain, nullptr},
     PageRow{Futures, 7, "Team Prospects", "Creating Prospects Page", "Futures.html", 7,
-            " Team Prospects</TITLE>", "<HTML><H1>Team Futures</H1>", "</HTML>", Plain, nullptr},
+            " Team Prospects</TITLE>", "<HTML><H1>Team Futures</H1>", "</HTML>", Plain,
+            OutputFutures},
     PageRow{Schedule, 8, "Schedule", "Creating Schedule Page", "Schedule.html", 8,
             " League Schedule</TITLE>", "<HTML><BODY><H2>Season Schedule</H2>", "</BODY></HTML>",
             None, OutputSchedule},
@@ -55,9 +59,9 @@ constexpr std::array kRows{
             "<H2>Waivers</H2>", "</HTML>", TwoBreaks, nullptr},
     PageRow{PlayerVitals, 13, "Player Vitals", "Creating Player Vitals Page", "PlayerVitals.html",
             13, " Player Vitals</TITLE>", "<HTML><H1>Player Vitals</H1>", "</HTML>", Plain,
-            nullptr},
+            OutputPlayerVitals},
     PageRow{Coaches, 14, "Coach Ratings", "Creating Coach Ratings Page", "Coaches.html", 14,
-            " Coaches</TITLE>", "<HTML><H1>Coach Ratings</H1>", "</HTML>", Plain, nullptr},
+            " Coaches</TITLE>", "<HTML><H1>Coach Ratings</H1>", "</HTML>", Plain, OutputCoaches},
     PageRow{Transactions, 15, "Transactions", "Creating Transactions Page", "Transact.html", 15,
             " Transactions</TITLE>", "<HTML><BODY><H1>Transactions</H1>", "</BODY></HTML>", Plain,
             OutputTransactions},

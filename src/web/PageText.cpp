@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/NameText.h"
+#include "core/SharedTables.h"
 #include "platform/Text.h"
 
 namespace tvk::web {
@@ -87,6 +88,11 @@ std::string Cell(std::int64_t value, int width) {
 std::string AbbrevField(const core::LeagueState& state, int team) {
     if (!IsLeagueTeam(state, team)) return "   ";
     return StoredText(state.Teams[static_cast<std::size_t>(team)].Abbrev);
+}
+
+std::string PositionText(std::uint8_t position) {
+    if (position >= core::PositionCodes.size()) return "  ";
+    return std::string(core::PositionCodes[position]);
 }
 
 std::string Rounded(double value, std::string_view pattern) {

@@ -50,6 +50,9 @@ std::string Cell(std::int64_t value, int width);
 // for an index that names no team of the league.
 std::string AbbrevField(const core::LeagueState& state, int team);
 
+// The two-character position code of PositionCodes; two blanks for a code no position has.
+std::string PositionText(std::uint8_t position);
+
 // The number through a pattern (platform::FormatNumber), rounded to the pattern's decimals with a
 // half going to the even neighbour: 150.5 through "0,000" is "0,150", 6.25 through "0.0" is "6.2".
 std::string Rounded(double value, std::string_view pattern);
