@@ -6,6 +6,7 @@
 #include "web/CoachesPage.h"
 #include "web/FarmStandingsPage.h"
 #include "web/FuturesPage.h"
+#include "web/IndividualPage.h"
 #include "web/LinesPage.h"
 #include "web/PlayerPages.h"
 #include "web/SchedulePage.h"
@@ -54,7 +55,7 @@ constexpr std::array kRows{
             "<H2>Team Lines</H2>", "</HTML>", TwoBreaks, OutputLines},
     PageRow{Individual, 10, "Individual Leaders", "Creating Indiv. Leaders Page", "Individual.html",
             10, " Individual Leaders</TITLE>", "<H2>Individual Leaders</H2>", "</HTML>", Plain,
-            nullptr},
+            OutputIndividual},
     PageRow{Waivers, 11, "Waivers", "Creating Waivers Page", "Waivers.html", 11, " Waivers</TITLE>",
             "<H2>Waivers</H2>", "</HTML>", TwoBreaks, nullptr},
     PageRow{PlayerVitals, 13, "Player Vitals", "Creating Player Vitals Page", "PlayerVitals.html",
