@@ -12,6 +12,7 @@
 #include "web/SchedulePage.h"
 #include "web/StandingsPage.h"
 #include "web/StandingsTreePage.h"
+#include "web/TeamScoringPage.h"
 #include "web/TeamStatsPage.h"
 #include "web/TransactionsPage.h"
 
@@ -39,7 +40,8 @@ constexpr std::array kRows{
     PageRow{FarmLeaders, 0, "", "", "FarmLeaders.html", 0, " Farm League Scoring Leaders</TITLE>",
             "<H2>Farm League Scoring Leaders</H2>", "</HTML>", Plain, nullptr},
     PageRow{TeamScoring, 4, "Team Scoring", "Creating Team Scoring Page", "TeamScoring.html", 4,
-            " Team Scoring</TITLE>", "<HTML><H1>Team Scoring</H1>", "</HTML>", Plain, nullptr},
+            " Team Scoring</TITLE>", "<HTML><H1>Team Scoring</H1>", "</HTML>", Plain,
+            OutputTeamScoring},
     PageRow{Injuries, 5, "Injury Report", "Creating Injury Report", "Injury.html", 5,
             " Injury Report</TITLE><BODY>", "<HTML><H2>Injury Report</H2>", "</BODY></HTML>",
             FourBreaks, OutputInjuries},
