@@ -7,6 +7,7 @@
 #include "web/FarmStandingsPage.h"
 #include "web/FuturesPage.h"
 #include "web/IndividualPage.h"
+#include "web/LeadersPage.h"
 #include "web/LinesPage.h"
 #include "web/PlayerPages.h"
 #include "web/SchedulePage.h"
@@ -36,9 +37,10 @@ constexpr std::array kRows{
     PageRow{Rosters, 2, "Team Rosters", "Creating Rosters Page", "Rosters.html", 2,
             " Team Rosters</TITLE>", "<H2>Team Rosters</H2>", "</HTML>", Plain, nullptr},
     PageRow{Leaders, 3, "League Leaders", "Creating Leaderboard Page", "Leaders.html", 3,
-            " Scoring Leaders</TITLE>", "<H2>Scoring Leaders</H2>", "</HTML>", Plain, nullptr},
+            " Scoring Leaders</TITLE>", "<H2>Scoring Leaders</H2>", "</HTML>", Plain,
+            OutputLeaders},
     PageRow{FarmLeaders, 0, "", "", "FarmLeaders.html", 0, " Farm League Scoring Leaders</TITLE>",
-            "<H2>Farm League Scoring Leaders</H2>", "</HTML>", Plain, nullptr},
+            "<H2>Farm League Scoring Leaders</H2>", "</HTML>", Plain, OutputFarmLeaders},
     PageRow{TeamScoring, 4, "Team Scoring", "Creating Team Scoring Page", "TeamScoring.html", 4,
             " Team Scoring</TITLE>", "<HTML><H1>Team Scoring</H1>", "</HTML>", Plain,
             OutputTeamScoring},
