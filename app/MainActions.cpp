@@ -3,6 +3,7 @@
 //     main.SetAction("ViewTeam", [&context](QWidget* parent) { ... });
 #include "MainActions.h"
 
+#include "PersonnelWindows.h"
 #include "ScheduleWindows.h"
 #include "TeamWindows.h"
 #include "WebWindows.h"
@@ -12,6 +13,7 @@ namespace tvk::app {
 void WireMainActions(core::ui::Main& main, AppContext& context) {
     SetScheduleActions(main, context);
     SetTeamActions(main, context);
+    SetPersonnelActions(main, context);
     SetWebActions(main, context);
 }
 

@@ -1,13 +1,18 @@
-// Set Game Roster and Set Lines on the current team; Add Player through the match window.
+// Set Game Roster and Set Lines on the current team; Add Player through the match window; the
+// team card with the windows it opens; Auto Load Lines; Options.
 #include "TeamWindows.h"
 
 #include <memory>
 
+#include "core/ui/Options.h"
 #include "personnel/ui/FindMatch.h"
+#include "team/LinesImport.h"
 #include "team/OpenTeamWindows.h"
+#include "team/ui/DisplayTeam.h"
 #include "team/ui/Lines.h"
 #include "team/ui/Roster.h"
 #include "team/ui/RosterServices.h"
+#include "team/ui/TeamCardLinks.h"
 
 namespace tvk::app {
 namespace {
@@ -25,6 +30,28 @@ private:
     AppContext& context_;
 };
 
+// The windows the team card opens on the team it holds in roster slot 0. The coach window joins
+// with the coaches.
+class CardLinks : public team::ui::TeamCardLinks {
+public:
+    CardLinks(AppContext& context, std::shared_ptr<MatchWindow> match)
+        : context_(context), match_(std::move(match)) {}
+    void ShowLines(QWidget* parent) override {
+        team::ui::Lines lines(context_.state, context_.team, context_.ui, context_.clock, parent);
+        lines.exec();
+    }
+    void ShowRoster(QWidget* parent) override {
+        team::ui::Roster roster(context_.state, context_.team, context_.ui, context_.clock,
+                                match_.get(), parent);
+        roster.exec();
+    }
+    void ShowCoach(QWidget*) override {}
+
+private:
+    AppContext& context_;
+    std::shared_ptr<MatchWindow> match_;
+};
+
 }  // namespace
 
 void SetTeamActions(core::ui::Main& main, AppContext& context) {
@@ -37,8 +64,21 @@ void SetTeamActions(core::ui::Main& main, AppContext& context) {
     });
     main.SetAction("SetLines", [&context](QWidget* parent) {
         if (!team::PrepareLines(context.state)) return;
-        team::ui::Lines lines(context.state, context.team, context.ui, parent);
+        team::ui::Lines lines(context.state, context.team, context.ui, context.clock, parent);
         lines.exec();
+    });
+    auto links = std::make_shared<CardLinks>(context, match);
+    auto showCard = [&context, links](QWidget* parent) {
+        team::ui::DisplayTeam::ShowCard(context.state, context.ui, *links, parent);
+    };
+    main.SetAction("ViewTeam", showCard);
+    main.SetAction("DisplayTeam", showCard);
+    main.SetAction("LoadAutoLines", [&context](QWidget*) {
+        (void)team::LoadAllLines(context.state, context.ui, context.clock);
+    });
+    main.SetAction("LgOptions", [&context](QWidget* parent) {
+        core::ui::Options options(context.state, context.ui, parent);
+        options.exec();
     });
 }
 

@@ -39,6 +39,12 @@ std::string Condense(const std::string& Word) {
     return s;
 }
 
+std::string TrimmedName(const std::string& Word) {
+    std::string s = Condense(Word);
+    s.erase(0, std::min(s.size(), s.find_first_not_of(' ')));
+    return s;
+}
+
 std::string ExtractLast(const std::string& Word) {
     const std::string s = Condense(Word);
     if (s.find(' ') == std::string::npos) return {};

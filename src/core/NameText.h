@@ -10,6 +10,9 @@ namespace tvk::core {
 // A text that ends in neither comes back unchanged, zero characters inside included.
 std::string Condense(const std::string& Word);
 
+// The condensed field without its leading blanks either: a name "trimmed of blanks".
+std::string TrimmedName(const std::string& Word);
+
 // The part of the condensed name after its last full stop or blank, in upper case; empty when the
 // condensed name holds no blank.
 std::string ExtractLast(const std::string& Word);

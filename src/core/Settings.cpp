@@ -23,13 +23,8 @@ std::optional<fs::path> ReadLastLeague(const fs::path& appDir) {
 }
 
 bool WriteLastLeague(const fs::path& appDir, const fs::path& base) {
-    std::string line = base.string();
-    // The reader ends an unquoted field at a comma and skips leading blanks; quote such a path so
-    // that it reads back whole.
-    bool needsQuotes = line.find(',') != std::string::npos ||
-                       (!line.empty() && (line.front() == ' ' || line.front() == '"'));
-    if (needsQuotes && line.find('"') == std::string::npos) line = "\"" + line + "\"";
-    std::string content = platform::JoinLines({line});
+    // The reader ends an unquoted field at a comma and skips leading blanks.
+    std::string content = platform::JoinLines({platform::DelimitedField(base.string())});
     std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(content.data()),
                                         content.size());
     return ReplaceFileWithBytes(appDir / kSettingsFile, bytes);

@@ -48,6 +48,19 @@ void PlayerMatch::Load() {
     entries_ = MatchList(state_.SwapDrs);
 }
 
+std::optional<std::size_t> PlayerMatch::FindEntry(const std::string& storedName) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].text == storedName) return i;
+    return std::nullopt;
+}
+
+// The activated prospect leaves the team's prospect list: his name is emptied, the rest of his
+// entry stays.
+void PlayerMatch::FreeProspect() {
+    if (!state_.ActivatingProspect || state_.CurrentProspect >= core::ProspectRec::kEntries) return;
+    state_.Prospects[0].Name[state_.CurrentProspect] = core::ZeroText(kNameWidth);
+}
+
 void PlayerMatch::Announce(const core::PlayerRec& player) {
     const core::TeamRec& team = state_.Teams[state_.CurrentTeam];
     ui_.MessageBox(core::Condense(player.Name) + " added to the " +
@@ -84,6 +97,7 @@ bool PlayerMatch::UseSelected(std::optional<std::size_t> entry) {
                        "No Match", MsgIcon::Critical);
         return false;
     }
+    FreeProspect();
     Announce(newcomer);
     return true;
 }
@@ -94,8 +108,14 @@ bool PlayerMatch::ManualCreate(const std::function<void()>& openCard) {
         ui_.MessageBox("No room on roster");
         return false;
     }
-    const std::optional<std::string> name = ui_.InputBox("Name of new player", "Name Player");
-    if (!name || name->empty()) return false;
+    std::optional<std::string> name;
+    if (state_.ActivatingProspect && state_.CurrentProspect < core::ProspectRec::kEntries) {
+        name = state_.Prospects[0].Name[state_.CurrentProspect];
+        FreeProspect();
+    } else {
+        name = ui_.InputBox("Name of new player", "Name Player");
+        if (!name || name->empty()) return false;
+    }
 
     core::PlayerRec& newcomer = state_.RosterBuffer[0][*place];
     newcomer.Name = core::AsStored(*name, kNameWidth);

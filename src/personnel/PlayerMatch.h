@@ -33,16 +33,24 @@ public:
     void Load();
     const std::vector<MatchEntry>& Entries() const { return entries_; }
 
+    // The first entry whose text equals the name (all 22 characters as stored); nullopt when none
+    // does.
+    std::optional<std::size_t> FindEntry(const std::string& storedName) const;
+
     // Use Selected (or a double click) with the chosen entry, if any. True when the player has
-    // joined the team and the window is to close; the roster messages leave it open.
+    // joined the team and the window is to close; the roster messages leave it open. While a
+    // prospect is being activated his entry of the team's prospect list is freed.
     bool UseSelected(std::optional<std::size_t> entry);
 
-    // Manual Create: a new player named by the user in the first empty place, completed on his
-    // card (`openCard`, shown with CurrentPlayer set to him). True when he has joined the team.
+    // Manual Create: a new player in the first empty place, completed on his card (`openCard`,
+    // shown with CurrentPlayer set to him). True when he has joined the team. While a prospect is
+    // being activated the player takes the prospect's name and the prospect's entry is freed;
+    // otherwise the user names him.
     bool ManualCreate(const std::function<void()>& openCard);
 
 private:
     void Announce(const core::PlayerRec& player);
+    void FreeProspect();
 
     core::LeagueState& state_;
     platform::Ui& ui_;

@@ -220,6 +220,29 @@ double ReadNumber(std::string_view text) {
     return negative && value != 0.0 ? -value : value;
 }
 
+std::optional<double> ExactNumber(std::string_view text) {
+    text = TrimBlanks(text);
+    std::size_t i = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits) return std::nullopt;
+    return ReadNumber(text);
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
 double RoundHalfEven(double value) {
     if (!std::isfinite(value)) return value;
     const double below = std::floor(value);

@@ -3,6 +3,7 @@
 // English date forms and the single-byte encoding of the files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,13 @@ namespace tvk::platform {
 // optional sign, digits and at most one decimal point are read; reading stops at the first other
 // character. An empty or non-numeric text reads as 0 ("12,500" reads as 12, "$5" as 0).
 double ReadNumber(std::string_view text);
+
+// A text that is a number and nothing else: blanks and tabs around it, an optional sign, digits and
+// at most one decimal point (" 7 ", "-2.5", "12."). nullopt otherwise ("", "12abc", "1,000", "$5").
+std::optional<double> ExactNumber(std::string_view text);
+
+// The text without the blanks and tabs at either end.
+std::string_view TrimBlanks(std::string_view text);
 
 // The nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double value);

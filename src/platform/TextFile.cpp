@@ -122,4 +122,12 @@ std::optional<double> DelimitedReader::NextNumber() {
     return ReadNumber(*item);
 }
 
+std::string DelimitedField(const std::string& text) {
+    const bool needsQuotes =
+        text.find(',') != std::string::npos ||
+        (!text.empty() && (text.front() == ' ' || text.front() == '\t' || text.front() == '"'));
+    if (needsQuotes && text.find('"') == std::string::npos) return "\"" + text + "\"";
+    return text;
+}
+
 }  // namespace tvk::platform

@@ -30,6 +30,11 @@ bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::st
 // Adds the lines, each ended by CR LF, to the end of the file, creating it when missing.
 bool AppendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// The text as one field that DelimitedReader reads back whole: in double quotes when it holds a
+// comma or begins with a blank, a tab or a double quote. A text that holds a double quote cannot be
+// quoted and is given as it is.
+std::string DelimitedField(const std::string& text);
+
 // Reads items separated by commas and line ends (CR LF, LF or CR). Blanks and tabs around an
 // item are skipped; an item that begins with a double quote runs to the next double quote and
 // comes without its quotes (commas and line ends inside it are kept); blank lines between items

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/GamesPerTeam.h"
 #include "core/Payroll.h"
 #include "core/Ratings.h"
 #include "sim/EngineText.h"
@@ -69,8 +70,7 @@ std::int32_t Gate(const core::LeagueState& state, int home, int attendance) {
 void UpdateGameFinances(core::LeagueState& state, int visitor, int home, std::int32_t gate,
                         int attendance) {
     const core::LeagueRec& league = state.League;
-    const double gamesPerTeam =
-        league.NumTeams == 0 ? 0 : RoundEven(2.0 * league.TotalGames / league.NumTeams);
+    const double gamesPerTeam = core::GamesPerTeam(league);
     core::TeamRec& h = state.Teams[home];
     if (league.ExhibitionSchedule == 0)
         h.HomeGames = static_cast<std::uint8_t>(std::min(255, h.HomeGames + 1));

@@ -7,7 +7,9 @@
 #include "platform/Text.h"
 #include "team/AutoLines.h"
 #include "team/LineTransfer.h"
+#include "team/LinesImport.h"
 #include "team/TeamSave.h"
+#include "team/TextLines.h"
 
 namespace tvk::team {
 namespace {
@@ -274,7 +276,29 @@ void LineEditor::Refresh() {
     SelectFirst();
 }
 
+bool LineEditor::LoadLines(const platform::Clock& clock) {
+    if (!ImportLinesSub(state_, team_, ui_, clock, 0)) return false;
+    // The file's moves stand (waiver placements among them): declining keeps them.
+    statusesBeforeText_.reset();
+    linesChanged_ = true;
+    return true;
+}
+
+void LineEditor::SaveLines(PasswordPrompt& prompt) {
+    (void)SaveLinesFile(state_, team_, ui_, prompt, 0);
+}
+
+bool LineEditor::TextImport() {
+    std::optional<StatusBlock> before = ImportTextLines(state_, team_, ui_, 0);
+    if (!before) return false;
+    if (!statusesBeforeText_) statusesBeforeText_ = before;
+    Refresh();
+    linesChanged_ = true;
+    return true;
+}
+
 bool LineEditor::Exit() {
+    bool kept = false;
     if (linesChanged_ && ui_.MessageBox("Keep Line Changes?", "Keep Changes", MsgIcon::Question,
                                         MsgButtons::YesNo) == MsgResult::Yes) {
         if (LinesIncomplete(team_.LineBuffer)) {
@@ -284,13 +308,18 @@ bool LineEditor::Exit() {
         if (!lines::TransferBuffer(state_, team_, 0))
             TellTeamNotSaved(state_, ui_, state_.CurrentTeam);
         state_.LeagueChanged = true;
+        kept = true;
     }
+    if (!kept && statusesBeforeText_) RestoreStatuses(state_, 0, *statusesBeforeText_);
+    statusesBeforeText_.reset();
     linesChanged_ = false;
     return true;
 }
 
 void LineEditor::CloseBox() {
     if (linesChanged_) ui_.MessageBox("Changes were not saved", "Edit Lines", MsgIcon::Critical);
+    if (statusesBeforeText_) RestoreStatuses(state_, 0, *statusesBeforeText_);
+    statusesBeforeText_.reset();
     linesChanged_ = false;
 }
 

@@ -12,7 +12,9 @@
 
 #include "core/LeagueCodes.h"
 #include "core/LeagueState.h"
+#include "platform/Clock.h"
 #include "platform/Ui.h"
+#include "team/LinesExport.h"
 #include "team/TeamState.h"
 
 namespace tvk::team {
@@ -89,6 +91,16 @@ public:
     bool Changed() const { return linesChanged_; }
     void SetChanged() { linesChanged_ = true; }
 
+    // Load Lines: a lines file applied to the team; true when LineBuffer took its lines (the
+    // changes are then held).
+    bool LoadLines(const platform::Clock& clock);
+    // Save Lines: LineBuffer with the slot's statuses exported under a typed password.
+    void SaveLines(PasswordPrompt& prompt);
+    // Text Lines: a text lines file read for the team; true when it changed the statuses and the
+    // lines (everything is then shown again from the first player). Declining the changes
+    // afterwards puts the statuses back as they were before.
+    bool TextImport();
+
     // Exit: true when the window closes; false when the lines are kept but incomplete.
     bool Exit();
     // The close box: the changes are dropped, with a word when there were any.
@@ -110,6 +122,8 @@ private:
     std::optional<std::size_t> highlighted_;
     std::array<std::string, core::kRatingCount + 1> averages_;
     bool linesChanged_ = false;
+    // The slot's statuses before the first text import whose changes are not yet kept.
+    std::optional<StatusBlock> statusesBeforeText_;
 };
 
 }  // namespace tvk::team

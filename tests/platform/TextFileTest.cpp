@@ -74,6 +74,16 @@ TEST(TextFile, DelimitedItems) {
     for (const Case& c : cases) EXPECT_EQ(ReadAll(c.text), c.items) << c.text;
 }
 
+TEST(TextFile, DelimitedFieldsReadBackWhole) {
+    for (const std::string field : {"/srv/lines", "/srv/a,b", " lead", "D:"}) {
+        DelimitedReader reader(DelimitedField(field) + "\r\n");
+        EXPECT_EQ(reader.Next().value_or("none"), field) << field;
+    }
+    EXPECT_EQ(DelimitedField("/srv/a,b"), "\"/srv/a,b\"");
+    // A text with a double quote cannot be quoted: given as it is.
+    EXPECT_EQ(DelimitedField("a,\"b"), "a,\"b");
+}
+
 TEST(TextFile, DelimitedNumbers) {
     DelimitedReader reader(" 12, 34\r\n***,\"7\"\r\n");
     EXPECT_EQ(reader.NextNumber(), 12.0);

@@ -204,5 +204,26 @@ TEST(Text, Windows1252AndUtf8) {
     for (const Bad& c : bad) EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
 }
 
+TEST(Text, ExactNumberTakesNothingButANumber) {
+    const std::pair<const char*, std::optional<double>> cases[] = {
+        {"12", 12},
+        {" 7 ", 7},
+        {"\t-2.5", -2.5},
+        {"+3", 3},
+        {"12.", 12},
+        {".5", 0.5},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1,000", std::nullopt},
+        {"$5", std::nullopt},
+        {"-", std::nullopt},
+        {"1.2.3", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(ExactNumber(text), number) << text;
+    EXPECT_EQ(TrimBlanks(" \ta b\t "), "a b");
+    EXPECT_EQ(TrimBlanks("   "), "");
+}
+
 }  // namespace
 }  // namespace tvk::platform

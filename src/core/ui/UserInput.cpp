@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "core/FileHelpers.h"
 #include "core/FileTransaction.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
@@ -90,9 +91,19 @@ void UserInput::Save() {
 }
 
 bool UserInput::EditFile(const std::filesystem::path& path, platform::Ui& ui, QWidget* parent) {
+    std::optional<std::string> text;
+    if (FileExists(path)) {
+        // Opening an unreadable file empty would let Save overwrite what it holds.
+        text = platform::ReadFileText(path);
+        if (!text) {
+            ui.MessageBox("TVK was unable to read the file\r" + path.string(), "Edit File",
+                          platform::MsgIcon::Critical, platform::MsgButtons::OK);
+            return false;
+        }
+    }
     UserInput window(ui, parent);
     window.setWindowTitle(QString::fromStdString(path.string()));
-    if (std::optional<std::string> text = platform::ReadFileText(path)) window.SetText(*text);
+    if (text) window.SetText(*text);
     return window.exec() == QDialog::Accepted;
 }
 

@@ -29,7 +29,8 @@ public:
     void SetReportMode(bool report);
 
     // Editor use: opens the window on the file named by its caption, with the file's text when
-    // it exists. Returns true when the user saved.
+    // it exists. Returns true when the user saved. A file that exists but cannot be read is
+    // reported and not opened.
     static bool EditFile(const std::filesystem::path& path, platform::Ui& ui,
                          QWidget* parent = nullptr);
 

@@ -67,6 +67,18 @@ void FindMatch::SetHeading(const std::string& text) {
     label1_->setText(platform::ScreenText(text));
 }
 
+void FindMatch::MatchProspect(const std::string& storedName) {
+    const std::optional<std::size_t> entry = match_.FindEntry(storedName);
+    if (entry) {
+        listPlayers_->setCurrentRow(static_cast<int>(*entry));
+        setWindowTitle(QStringLiteral("Name has been matched"));
+    } else {
+        listPlayers_->setCurrentRow(-1);
+        listPlayers_->clearSelection();
+        setWindowTitle(QStringLiteral("No match has been found"));
+    }
+}
+
 std::optional<std::size_t> FindMatch::Chosen() const {
     const int row = listPlayers_->currentRow();
     if (row < 0 || !listPlayers_->item(row)->isSelected()) return std::nullopt;

@@ -25,6 +25,11 @@ public:
     // The heading (Label1), "Find match for " until the opener replaces it.
     void SetHeading(const std::string& text);
 
+    // For a prospect being activated: selects the entry whose text equals his stored name and
+    // captions the window "Name has been matched", or selects nothing and captions it "No match
+    // has been found".
+    void MatchProspect(const std::string& storedName);
+
 private:
     std::optional<std::size_t> Chosen() const;
     void UseSelected();

@@ -9,10 +9,14 @@ namespace {
 
 const char* KindName(ScriptedUi::Kind kind) {
     switch (kind) {
-        case ScriptedUi::Kind::Message: return "message box";
-        case ScriptedUi::Kind::Input: return "input box";
-        case ScriptedUi::Kind::OpenFile: return "open-file dialog";
-        case ScriptedUi::Kind::SaveFile: return "save-file dialog";
+        case ScriptedUi::Kind::Message:
+            return "message box";
+        case ScriptedUi::Kind::Input:
+            return "input box";
+        case ScriptedUi::Kind::OpenFile:
+            return "open-file dialog";
+        case ScriptedUi::Kind::SaveFile:
+            return "save-file dialog";
     }
     return "box";
 }
@@ -48,39 +52,37 @@ ScriptedUi::Expectation ScriptedUi::Take(Kind kind, const std::string& shownText
                               "\"");
     Expectation next = expected_.front();
     if (next.kind != kind || shownText.find(next.part) == std::string::npos)
-        throw ScriptedUiError(std::string("expected a ") + KindName(next.kind) +
-                              " containing \"" + next.part + "\", got a " + KindName(kind) +
-                              ": \"" + shownText + "\"");
+        throw ScriptedUiError(std::string("expected a ") + KindName(next.kind) + " containing \"" +
+                              next.part + "\", got a " + KindName(kind) + ": \"" + shownText +
+                              "\"");
     expected_.pop_front();
     return next;
 }
 
 MsgResult ScriptedUi::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
                                  MsgButtons buttons) {
-    shown_.push_back({Kind::Message, text, title, icon, buttons});
+    shown_.push_back({Kind::Message, text, title, icon, buttons, {}, false});
     bool expected = !expected_.empty() && expected_.front().kind == Kind::Message &&
                     text.find(expected_.front().part) != std::string::npos;
     if (!expected && acceptOkBoxes_ && buttons == MsgButtons::OK) return MsgResult::OK;
     return Take(Kind::Message, text).answer;
 }
 
-std::optional<std::string> ScriptedUi::InputBox(const std::string& prompt,
-                                                const std::string& title,
-                                                const std::string& /*defaultText*/,
-                                                bool /*masked*/) {
-    shown_.push_back({Kind::Input, prompt, title, MsgIcon::None, MsgButtons::OKCancel});
+std::optional<std::string> ScriptedUi::InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& /*defaultText*/, bool masked) {
+    shown_.push_back({Kind::Input, prompt, title, MsgIcon::None, MsgButtons::OKCancel, {}, masked});
     return Take(Kind::Input, prompt).text;
 }
 
 std::string ScriptedUi::OpenFileDialog(const FileDialogRequest& request) {
     shown_.push_back({Kind::OpenFile, request.title, request.title, MsgIcon::None,
-                      MsgButtons::OKCancel});
+                      MsgButtons::OKCancel, request.initialName, false});
     return Take(Kind::OpenFile, request.title).text.value_or("");
 }
 
 std::string ScriptedUi::SaveFileDialog(const FileDialogRequest& request) {
     shown_.push_back({Kind::SaveFile, request.title, request.title, MsgIcon::None,
-                      MsgButtons::OKCancel});
+                      MsgButtons::OKCancel, request.initialName, false});
     return Take(Kind::SaveFile, request.title).text.value_or("");
 }
 
@@ -96,6 +98,8 @@ void ScriptedUi::UpdateProgress(int value, const std::string& label) {
     if (!label.empty()) progressLabels_.push_back(label);
 }
 
-void ScriptedUi::CloseProgress() { progressShown_ = false; }
+void ScriptedUi::CloseProgress() {
+    progressShown_ = false;
+}
 
 }  // namespace tvk::platform

@@ -28,6 +28,8 @@ public:
         std::string title;
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::OK;
+        std::string proposedName;  // a file dialog's initial name
+        bool masked = false;       // an input box whose typing is hidden
     };
 
     // Expect a message box whose text contains `textPart`; answer it with `answer`.

@@ -17,6 +17,7 @@
 #include "team/PlayerDetail.h"
 #include "team/ui/ClickLabel.h"
 #include "team/ui/PlayerInfo.h"
+#include "team/ui/TeamPassword.h"
 
 namespace tvk::team::ui {
 namespace {
@@ -65,8 +66,9 @@ ClickLabel* SlotLabel(std::size_t k) {
 
 }  // namespace
 
-Lines::Lines(core::LeagueState& state, TeamState& team, platform::Ui& ui, QWidget* parent)
-    : QDialog(parent), state_(state), ui_(ui), editor_(state, team, ui) {
+Lines::Lines(core::LeagueState& state, TeamState& team, platform::Ui& ui,
+             const platform::Clock& clock, QWidget* parent)
+    : QDialog(parent), state_(state), ui_(ui), clock_(clock), editor_(state, team, ui) {
     setObjectName(QStringLiteral("Lines"));
     setWindowTitle(QStringLiteral("Edit Lines"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -237,6 +239,9 @@ Lines::Lines(core::LeagueState& state, TeamState& team, platform::Ui& ui, QWidge
     cmdExit_->setAutoDefault(false);
     buttons->addWidget(cmdExit_);
     connect(cmdAuto_, &QPushButton::clicked, this, &Lines::Auto);
+    connect(cmdLoadLines_, &QPushButton::clicked, this, &Lines::LoadLines);
+    connect(cmdSaveLines_, &QPushButton::clicked, this, &Lines::SaveLines);
+    connect(cmdTextLines_, &QPushButton::clicked, this, &Lines::TextLines);
     connect(cmdExit_, &QPushButton::clicked, this, &Lines::Exit);
 
     auto* all = new QVBoxLayout(this);
@@ -343,6 +348,22 @@ void Lines::SlotClicked(std::size_t k) {
 
 void Lines::Auto() {
     editor_.Auto();
+    RenderList();
+    DisplayLines();
+    ShowSelection();
+}
+
+void Lines::LoadLines() {
+    if (editor_.LoadLines(clock_)) DisplayLines();
+}
+
+void Lines::SaveLines() {
+    TeamPassword password(this);
+    editor_.SaveLines(password);
+}
+
+void Lines::TextLines() {
+    if (!editor_.TextImport()) return;
     RenderList();
     DisplayLines();
     ShowSelection();

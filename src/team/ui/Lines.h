@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/LeagueState.h"
+#include "platform/Clock.h"
 #include "platform/Ui.h"
 #include "team/LineEditor.h"
 #include "team/TeamState.h"
@@ -26,7 +27,9 @@ class Lines : public QDialog {
     Q_OBJECT
 public:
     // Modal: the caller has loaded CurrentTeam into slot 0 and runs exec().
-    Lines(core::LeagueState& state, TeamState& team, platform::Ui& ui, QWidget* parent = nullptr);
+    // The clock dates the waiver placements of a lines file that Load Lines applies.
+    Lines(core::LeagueState& state, TeamState& team, platform::Ui& ui, const platform::Clock& clock,
+          QWidget* parent = nullptr);
 
     // What the lines files redraw after filling LineBuffer: the player list, the assignment codes
     // and the slot labels; and the window's logic, whose changed mark they set.
@@ -48,11 +51,15 @@ private:
     void DoubleClicked(QListWidgetItem* item);
     void SlotClicked(std::size_t k);
     void Auto();
+    void LoadLines();
+    void SaveLines();
+    void TextLines();
     void Refresh();
     void Exit();
 
     core::LeagueState& state_;
     platform::Ui& ui_;
+    const platform::Clock& clock_;
     LineEditor editor_;
     bool closing_ = false;
     ClickLabel* label6_ = nullptr;

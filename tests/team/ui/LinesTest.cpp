@@ -30,7 +30,7 @@ struct LinesTest : TeamWindowFixture {
     std::unique_ptr<Lines> window;
 
     Lines& Open() {
-        window = std::make_unique<Lines>(state, team, ui);
+        window = std::make_unique<Lines>(state, team, ui, clock);
         window->show();
         return *window;
     }

@@ -1,0 +1,113 @@
+// The draft and prospect items from the main window, on a league loaded at start-up: Begin Entry
+// Draft opens the draft window on the new list, Continue Entry Draft reopens it, Assign Unused
+// Players, Free Agents and Begin Expansion Draft open it in their modes, View Team Prospects opens
+// the prospect window.
+#include <gtest/gtest.h>
+
+#include "AppContext.h"
+#include "MainActions.h"
+#include "core/DraftPicks.h"
+#include "core/LeagueLoad.h"
+#include "core/Settings.h"
+#include "core/ui/Main.h"
+#include "platform/Random.h"
+#include "platform/ui/ScriptedUi.h"
+#include "support/MiniLeague.h"
+#include "support/TempDir.h"
+#include "team/ui/TeamWindowFixture.h"
+
+namespace tvk::app {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MsgResult;
+using testing::Click;
+
+struct Program {
+    testing::TempDir dir;
+    core::LeagueState state;
+    platform::ScriptedUi ui;
+    platform::FixedClock clock{{2026, 11, 2, 19, 0, 0}};
+    platform::Random random{7};
+    core::ui::UserInputReports reports{ui};
+    AppServices services{clock, reports};
+    core::LoadServices loadServices;
+    team::TeamState team;
+    AppContext context{state, ui, clock, random, reports, services, team, "Version 1.0.0"};
+    std::unique_ptr<core::ui::Main> main;
+
+    Program() {
+        state.AppDir = dir / "app";
+        fs::create_directories(state.AppDir / "TRANSFER");
+        testing::WriteMiniLeague(dir / "lg" / "mini", testing::MiniLeagueSpec{.teams = 4});
+        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, dir / "lg" / "mini"));
+        main = std::make_unique<core::ui::Main>(state, ui, loadServices);
+        WireMainActions(*main, context);
+        EXPECT_TRUE(main->RunStartUp(false));
+        main->show();
+    }
+    ~Program() {
+        state.LeagueChanged = false;
+        main->close();
+    }
+    // Triggers the item and gives the caption of the window it opened (closed at once), or an
+    // empty text when none opened.
+    QString Opened(const std::string& item) {
+        QString caption;
+        const auto watch = testing::WhenModalOpens(main.get(), [&](QWidget* window) {
+            caption = window->objectName() + ": " + window->windowTitle();
+            Click(window, "cmdExit");
+        });
+        main->Trigger(item);
+        return caption;
+    }
+};
+
+TEST(PersonnelItems, BeginAndContinueEntryDraft) {
+    Program p;
+    for (std::uint8_t t = 0; t < 4; ++t) {
+        p.state.Teams[t].Priority = t;
+        ASSERT_TRUE(core::WritePickTable(p.state, t, core::OwnFullTable(t)));
+    }
+    const fs::path names = p.dir / "names.txt";
+    testing::WriteFileBytes(names, "Ann Lee,Bo Day\r\n");
+    p.ui.ExpectMessage("Start Entry Draft?", MsgResult::Yes);
+    p.ui.ExpectOpenFile(names.string());
+
+    EXPECT_EQ(p.Opened("EntryDraft"), "DraftNew: Entry Draft - Round 1");
+
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(p.state.League.EntryDraftInProgress, core::kTrue16);
+    EXPECT_FALSE(p.state.Menus.Enabled("EntryDraft"));
+    EXPECT_TRUE(p.state.LeagueChanged);
+
+    p.state.Menus.Enable("ConEntryDraft");  // as the main window's next activation does
+    p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::No);
+    EXPECT_EQ(p.Opened("ConEntryDraft"), "");
+    p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::Yes);
+    EXPECT_EQ(p.Opened("ConEntryDraft"), "DraftNew: Entry Draft - Round 1");
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(p.ui.Boxes().back().title, "Entry Draft");
+}
+
+TEST(PersonnelItems, TheOtherModesAndTheProspectWindow) {
+    Program p;
+    EXPECT_EQ(p.Opened("DraftUnused"), "DraftNew: Assign Unused Players");
+    EXPECT_EQ(p.state.DraftMode, 1);
+    EXPECT_EQ(p.Opened("FAgents"), "DraftNew: Free Agents");
+    EXPECT_EQ(p.state.DraftMode, 4);
+    EXPECT_EQ(p.Opened("GotoProspects"), "ViewProspects: Prospects");
+
+    // Begin Expansion Draft stays hidden in the menu; shown, it opens the window in mode 3.
+    EXPECT_EQ(p.Opened("ExpansionDraft"), "");
+    p.state.Menus.Show("ExpansionDraft");
+    p.state.Menus.Enable("ExpansionDraft");
+    p.state.Teams[3].ExpansionTeam = 1;
+    p.ui.ExpectMessage("Begin Expansion Draft?", MsgResult::Yes);
+    EXPECT_EQ(p.Opened("ExpansionDraft"), "DraftNew: Expansion Draft");
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(p.state.League.ExpansionDraftStarted, 1);
+}
+
+}  // namespace
+}  // namespace tvk::app

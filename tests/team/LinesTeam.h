@@ -1,0 +1,98 @@
+// A small team for the lines-file tests: team 1 of three, its places in roster slot 0 and in the
+// working copies, with a line block of its dressed players and the team password "Grizzly".
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "RosterBuilder.h"
+#include "TeamFiles.h"
+#include "core/NameText.h"
+#include "core/TeamTransfer.h"
+#include "platform/Clock.h"
+#include "platform/ui/ScriptedUi.h"
+#include "support/TempDir.h"
+#include "team/LinesFile.h"
+#include "team/TeamState.h"
+
+namespace tvk::testing {
+
+// Places of the team.
+enum : std::uint8_t {
+    kAl = 0,   // C, dressed
+    kBo = 1,   // LW, dressed
+    kCy = 2,   // D, dressed
+    kDi = 3,   // G, dressed
+    kEd = 4,   // C, healthy farm player
+    kFi = 5,   // RW, injured (class 3), on the pro roster undressed
+    kGus = 6,  // D, pro undressed, age 30 and 40 games: waivers apply
+    kHal = 8,  // D, pro undressed, age 20: exempt from waivers (place 7 is empty)
+    kIvo = 9,  // LW, pro undressed, suspended for 2 games
+};
+
+inline constexpr const char* kTeamPassword = "Grizzly";
+
+struct LinesTeam {
+    TeamFiles files{3};
+    core::LeagueState& state = files.state;
+    platform::ScriptedUi ui;
+    platform::FixedClock clock{platform::DateTime{2024, 3, 5, 14, 30, 0}};
+    team::TeamState team;
+    std::filesystem::path folder;  // the lines folder
+
+    LinesTeam() {
+        state.League.WaiversOn = core::kTrue16;
+        state.League.WaiverMinGP = 10;
+        state.League.WaiverAgeExempt = 23;
+        state.CurrentTeam = 1;
+        state.Teams[1].Name = "Bears     ";
+        state.Teams[1].Password = core::AsStored(kTeamPassword, 10);
+        RosterBuilder b(state, 0);
+        b.Add(Numbered("Al Centre", core::kCentre, 200, 10));
+        b.Add(Numbered("Bo Wing", core::kLeftWing, 200, 11));
+        b.Add(Numbered("Cy Back", core::kDefenceman, 200, 12));
+        b.Add(Numbered("Di Goalie", core::kGoalie, 200, 30));
+        b.Add(Numbered("Ed Farm", core::kCentre, 0, 14));
+        b.Add(Numbered("Fi Hurt", core::kRightWing, 103, 15));
+        core::PlayerRec gus = Numbered("Gus Pro", core::kDefenceman, 100, 16);
+        gus.Age = 30;
+        gus.GP = 40;
+        b.Add(gus);
+        b.Add(core::PlayerRec{});  // place 7 empty
+        b.At(7).Condition = 100;
+        core::PlayerRec hal = Numbered("Hal Young", core::kDefenceman, 100, 18);
+        hal.Age = 20;
+        b.Add(hal);
+        core::PlayerRec ivo = Numbered("Ivo Banned", core::kLeftWing, 100, 19);
+        ivo.Suspension = 2;
+        b.Add(ivo);
+        for (auto& unit : team.LineBuffer) unit.fill(team::kNoPlace);
+        team.LineBuffer[0] = {kAl, kBo, kBo, kCy, kCy};
+        team.LineBuffer[12] = {kDi, kAl, kAl, kBo, kCy};
+        state.Teams[1].Lines = team.LineBuffer;
+        EXPECT_TRUE(core::SaveTeam(state, 1, 0));
+        folder = files.dir / "lines";
+        std::filesystem::create_directories(folder);
+    }
+
+    static core::PlayerRec Numbered(const std::string& name, std::uint8_t position,
+                                    std::uint8_t status, std::uint8_t number) {
+        core::PlayerRec p = Player(name, position, 60, status);
+        p.Number = number;
+        return p;
+    }
+    core::RosterSlot& Slot() { return state.RosterBuffer[0]; }
+
+    // The team's own export as Save Lines writes it, with `password`.
+    core::LinesFileRec Export(const std::string& password = kTeamPassword) {
+        return team::MakeLinesFileRec(1, password, team.LineBuffer, Slot());
+    }
+    // Writes `rec` as the file `name` in the lines folder and returns its path.
+    std::filesystem::path Write(const core::LinesFileRec& rec, const std::string& name = "x.lns") {
+        const std::filesystem::path path = folder / name;
+        EXPECT_TRUE(team::WriteLinesFile(path, rec).ok());
+        return path;
+    }
+};
+
+}  // namespace tvk::testing
