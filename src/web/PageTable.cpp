@@ -5,6 +5,7 @@
 
 #include "web/CoachesPage.h"
 #include "web/FarmStandingsPage.h"
+#include "web/FinancePage.h"
 #include "web/FuturesPage.h"
 #include "web/IndividualPage.h"
 #include "web/LeadersPage.h"
@@ -48,7 +49,8 @@ constexpr std::array kRows{
             " Injury Report</TITLE><BODY>", "<HTML><H2>Injury Report</H2>", "</BODY></HTML>",
             FourBreaks, OutputInjuries},
     PageRow{Finances, 6, "Financial Reports", "Creating Financial Page", "Finance.html", 6,
-            " Team Finances</TITLE>", "<H2>Financial Report</H2>", "</HTML>", Plain, nullptr},
+            " Team Finances</TITLE>", "<H2>Financial Report</H2>", "</HTML>", Plain,
+            OutputFinances},
     PageRow{Futures, 7, "Team Prospects", "Creating Prospects Page", "Futures.html", 7,
             " Team Prospects</TITLE>", "<HTML><H1>Team Futures</H1>", "</HTML>", Plain,
             OutputFutures},

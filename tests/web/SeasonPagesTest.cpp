@@ -77,9 +77,9 @@ TEST(SeasonPages, ASeasonAndItsPlayoffsWithAutomaticOutput) {
                           {4, 6},
                           {5, 7},
                           {2, 1},
-                          {0, 3},
+                          {3, 0},
                           {6, 5},
-                          {4, 7}});
+                          {7, 4}});  // two home games each
 
     season::testing::GameDesk desk(league, 23);
     platform::Random random(5);
