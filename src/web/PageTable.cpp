@@ -7,10 +7,12 @@
 #include "web/FarmStandingsPage.h"
 #include "web/FinancePage.h"
 #include "web/FuturesPage.h"
+#include "web/GMsPage.h"
 #include "web/IndividualPage.h"
 #include "web/LeadersPage.h"
 #include "web/LinesPage.h"
 #include "web/PlayerPages.h"
+#include "web/RostersPage.h"
 #include "web/SchedulePage.h"
 #include "web/StandingsPage.h"
 #include "web/StandingsTreePage.h"
@@ -36,7 +38,7 @@ constexpr std::array kRows{
     PageRow{FarmStandings, 0, "", "", "FarmStandings.html", 0, " Standings</TITLE>",
             "<HTML><H2>Farm League Standings</H2>", "</HTML>", Plain, OutputFarmStandings},
     PageRow{Rosters, 2, "Team Rosters", "Creating Rosters Page", "Rosters.html", 2,
-            " Team Rosters</TITLE>", "<H2>Team Rosters</H2>", "</HTML>", Plain, nullptr},
+            " Team Rosters</TITLE>", "<H2>Team Rosters</H2>", "</HTML>", Plain, OutputRosters},
     PageRow{Leaders, 3, "League Leaders", "Creating Leaderboard Page", "Leaders.html", 3,
             " Scoring Leaders</TITLE>", "<H2>Scoring Leaders</H2>", "</HTML>", Plain,
             OutputLeaders},
@@ -73,7 +75,7 @@ constexpr std::array kRows{
             " Transactions</TITLE>", "<HTML><BODY><H1>Transactions</H1>", "</BODY></HTML>", Plain,
             OutputTransactions},
     PageRow{GMs, 16, "GM Page", "Creating GM Page", "GMs.html", 16, " GM Page</TITLE>",
-            "<HTML><H1>General Managers</H1>", "</HTML>", Plain, nullptr},
+            "<HTML><H1>General Managers</H1>", "</HTML>", Plain, OutputGMs},
     PageRow{HistoricTransactions, 0, "", "", "TransactSeason.html", 15,
             " Season Transactions</TITLE>", "<HTML><BODY><H1>Season Transactions</H1>",
             "</BODY></HTML>", Plain, OutputHistoricTransactions},
