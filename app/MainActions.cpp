@@ -3,6 +3,7 @@
 //     main.SetAction("ViewTeam", [&context](QWidget* parent) { ... });
 #include "MainActions.h"
 
+#include "LeagueActions.h"
 #include "PersonnelWindows.h"
 #include "ScheduleWindows.h"
 #include "TeamWindows.h"
@@ -15,6 +16,7 @@ void WireMainActions(core::ui::Main& main, AppContext& context) {
     SetTeamActions(main, context);
     SetPersonnelActions(main, context);
     SetWebActions(main, context);
+    SetLeagueActions(main, context);
 }
 
 }  // namespace tvk::app

@@ -1,5 +1,6 @@
-// The main window's draft and prospect items: Begin Entry Draft, Continue Entry Draft, Begin
-// Expansion Draft, Assign Unused Players, Free Agents and View Team Prospects.
+// The main window's personnel items: Begin Entry Draft, Continue Entry Draft, Begin Expansion
+// Draft, Assign Unused Players, Free Agents, View Team Prospects, Trade Players, Check Waivers,
+// View Team Coach, View All Coaches and Player Database.
 #pragma once
 
 #include "AppContext.h"

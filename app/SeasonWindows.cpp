@@ -14,19 +14,24 @@
 #include "season/StartPlayoffs.h"
 #include "season/UpdatePlayerStats.h"
 #include "season/ui/Games.h"
+#include "team/WaiverFinalise.h"
 #include "web/PageDrivers.h"
 
 namespace tvk::app {
-
 namespace {
 
-// The work after a game day: the playoff round check and the automatic pages; the waiver wire
-// does nothing until its part joins the program.
+// The work after a game day: the playoff round check, the waiver wire's finalising and the
+// automatic pages.
 class AfterGameDay : public season::SeasonCycleHooks {
 public:
     explicit AfterGameDay(AppContext& context)
         : SeasonCycleHooks(context.state, context.ui, context.random), context_(context) {}
 
+    void UpdateWaivers() override {
+        if (core::FileResult done = team::UpdateWaivers(context_.state, context_.clock); !done)
+            context_.ui.MessageBox(done.Message(), "Waivers", platform::MsgIcon::Critical,
+                                   platform::MsgButtons::OK);
+    }
     void AutoHTMLOutput(sim::GameSession& session, season::PagesFor caller) override {
         web::AutoHTMLOutput(session, caller, context_.state, context_.ui, context_.clock,
                             context_.version);

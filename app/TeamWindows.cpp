@@ -1,10 +1,11 @@
 // Set Game Roster and Set Lines on the current team; Add Player through the match window; the
-// team card with the windows it opens; Auto Load Lines; Options.
+// team card with the windows it opens (the coach window among them); Auto Load Lines; Options.
 #include "TeamWindows.h"
 
 #include <memory>
 
 #include "core/ui/Options.h"
+#include "personnel/ui/CoachWindows.h"
 #include "personnel/ui/FindMatch.h"
 #include "team/LinesImport.h"
 #include "team/OpenTeamWindows.h"
@@ -30,8 +31,8 @@ private:
     AppContext& context_;
 };
 
-// The windows the team card opens on the team it holds in roster slot 0. The coach window joins
-// with the coaches.
+// The windows the team card opens: the lines and game roster windows on the team it holds in
+// roster slot 0, and the coach window of CurrentTeam.
 class CardLinks : public team::ui::TeamCardLinks {
 public:
     CardLinks(AppContext& context, std::shared_ptr<MatchWindow> match)
@@ -45,7 +46,10 @@ public:
                                 match_.get(), parent);
         roster.exec();
     }
-    void ShowCoach(QWidget*) override {}
+    void ShowCoach(QWidget* parent) override {
+        personnel::ui::DisplayCoach coach(context_.state, context_.ui, parent);
+        coach.exec();
+    }
 
 private:
     AppContext& context_;

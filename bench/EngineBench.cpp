@@ -23,7 +23,7 @@ using namespace tvk;
 // A loaded 16-team fixture league with the services a game needs.
 struct BenchLeague {
     testing::FixtureLeague fixture{testing::SixteenTeams(7)};
-    core::LeagueState state = testing::MiniState(fixture.AppDir());
+    core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
     platform::FixedClock clock{platform::DateTime{}};
     team::TeamState team;
@@ -34,11 +34,6 @@ struct BenchLeague {
     std::array<core::RosterSlot, 16> rosters{};
 
     BenchLeague() {
-        state.LastLeague = fixture.Base();
-        state.LeagueName = fixture.Spec().BaseName;
-        core::LoadServices load;
-        if (core::LoadLg(state, ui, load, fixture.Base()) != core::LoadResult::Loaded)
-            throw std::runtime_error("fixture league did not load");
         session.MultiDayRun = true;
         // Every team gets its roster and lines once, as its first game would give them.
         for (std::uint8_t t = 0; t < 16; ++t) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "core/LeagueLoad.h"
+#include "core/PageFiles.h"
 #include "core/SeasonReset.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -48,18 +49,13 @@ struct ScheduleServices : schedule::ScheduleRunServices {
 // season from.
 struct ScheduledLeague {
     testing::FixtureLeague fixture{testing::ThirtyTeams(3)};
-    core::LeagueState state = testing::MiniState(fixture.AppDir());
+    core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
     platform::FixedClock clock{platform::DateTime{2026, 10, 1, 19, 0, 0}};
     std::map<fs::path, std::string> files;
     core::LeagueState start;
 
     ScheduledLeague() {
-        state.LastLeague = fixture.Base();
-        state.LeagueName = fixture.Spec().BaseName;
-        core::LoadServices load;
-        if (core::LoadLg(state, ui, load, fixture.Base()) != core::LoadResult::Loaded)
-            throw std::runtime_error("the fixture league did not load");
         ui.SetAcceptUnexpectedOkBoxes(true);
         platform::Random master(2026);
         schedule::AllotLog log(state.AppDir);
@@ -85,8 +81,8 @@ struct ScheduledLeague {
             std::fwrite(bytes.data(), 1, bytes.size(), f);
             std::fclose(f);
         }
-        fs::remove_all(state.AppDir / "TRANSFER");
-        fs::create_directory(state.AppDir / "TRANSFER");
+        fs::remove_all(core::TransferFolder(state));
+        fs::create_directory(core::TransferFolder(state));
         state = start;
     }
 };

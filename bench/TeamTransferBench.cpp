@@ -14,13 +14,7 @@ using namespace tvk;
 
 struct Loaded {
     testing::FixtureLeague fixture{testing::ThirtyTeams(1)};
-    core::LeagueState state = testing::MiniState(fixture.AppDir());
-    Loaded() {
-        platform::ScriptedUi ui;
-        core::LoadServices services;
-        if (core::LoadLg(state, ui, services, fixture.Base()) != core::LoadResult::Loaded)
-            throw std::runtime_error("fixture league did not load");
-    }
+    core::LeagueState state = fixture.Load();
 };
 
 void BM_LoadTeam(benchmark::State& bench) {

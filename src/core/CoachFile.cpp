@@ -42,8 +42,15 @@ std::vector<CoachRec> ReadAllCoaches(const LeagueState& state) {
     return coaches;
 }
 
+void ClearTeamCoach(TeamRec& team) {
+    team.Coach.Name = std::string(22, ' ');
+    team.Coach.Salary = 0;
+    team.Coach.Style = 0;
+    team.CoachRecord = 0;
+}
+
 bool HoldsCoach(const CoachRec& coach) {
-    return !coach.Name.empty() && coach.Name[0] != '\0';
+    return HoldsName(coach.Name);
 }
 
 std::uint8_t CoachStyle(std::uint8_t offensive, std::uint8_t defensive) {

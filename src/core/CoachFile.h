@@ -25,6 +25,9 @@ std::size_t AppendCoach(const LeagueState& state, const CoachRec& coach);
 // The records from number 1 to the end of the file, element i holding coach number i + 1.
 std::vector<CoachRec> ReadAllCoaches(const LeagueState& state);
 
+// A team without a head coach: coach number 0, a blank name, salary 0 and style 0.
+void ClearTeamCoach(TeamRec& team);
+
 // True for a record that holds a coach (first name byte not 0).
 bool HoldsCoach(const CoachRec& coach);
 // 2 balanced when the ratings differ by less than 10, else 0 offensive or 1 defensive.

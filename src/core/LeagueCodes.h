@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "core/records/PlayerRec.h"
 
@@ -59,14 +60,29 @@ constexpr std::uint8_t WithRosterLevel(std::uint8_t status, std::uint8_t level) 
 constexpr std::uint8_t WithInjuryClass(std::uint8_t status, std::uint8_t injuryClass) {
     return MakeStatus(RosterLevel(status), injuryClass);
 }
+// Healthy at exactly this roster level (kDressed: dressed and fit to play).
+constexpr bool HealthyAt(std::uint8_t status, std::uint8_t level) {
+    return status == MakeStatus(level, 0);
+}
 
 // PlayerRec::Suspension: games still to sit out, or one of these codes.
 inline constexpr std::uint8_t kHoldout = 99;
 inline constexpr std::uint8_t kPersonalReasons = 88;
 
+// A name field marks a filled entry (a player's place, a prospect, a coach, a waiver record) when
+// its first byte is not 0.
+inline bool HoldsName(std::string_view name) {
+    return !name.empty() && name[0] != '\0';
+}
 // A place holds a player when its name's first byte is not 0.
 inline bool HoldsPlayer(const PlayerRec& player) {
-    return !player.Name.empty() && player.Name[0] != '\0';
+    return HoldsName(player.Name);
+}
+// A stricter rule than HoldsName, on purpose: the name begins with a visible character (code 33 or
+// more). The game set-up dresses only such places, so a place whose name was blanked out rather
+// than cleared to zeros never takes the ice without a name in the box score.
+inline bool NameStartsVisible(std::string_view name) {
+    return !name.empty() && static_cast<unsigned char>(name[0]) > ' ';
 }
 
 // The thirteen ratings in their record order: IT SP ST EN DU DI SK PA PC DF SC EX LD.

@@ -197,8 +197,10 @@ void FullEditionSteps(LeagueState& state, platform::Ui& ui, LoadServices& servic
         services.ReadPlayoffs(state, plf);
         CompleteLastSeedPlace(state);
     }
-    if (!services.ConvertSchedCheck(state, ui, WithExtension(base, "scd"),
-                                    WithExtension(base, "scx"))) {
+    // Both files as they are spelled on disk, so a legacy file named X.SCD is offered too and the
+    // conversion writes to the schedule file that exists.
+    if (!services.ConvertSchedCheck(state, ui, FindLeagueFile(base, LeagueFile::Scd),
+                                    FindLeagueFile(base, LeagueFile::Scx))) {
         exitProgram = true;
         return;
     }

@@ -7,6 +7,7 @@
 #include "core/LeagueSave.h"
 #include "core/MainLists.h"
 #include "core/TeamTransfer.h"
+#include "platform/Text.h"
 
 namespace tvk::core {
 
@@ -35,7 +36,7 @@ platform::FileDialogRequest LoadDialog(const LeagueState& state) {
 int PlayersOnRoster(const RosterSlot& slot) {
     int count = 0;
     for (std::size_t i = 0; i < kTeamPlaces; ++i)
-        if (!slot[i].Name.empty() && static_cast<unsigned char>(slot[i].Name[0]) > 0) ++count;
+        if (HoldsPlayer(slot[i])) ++count;
     return count;
 }
 
@@ -66,8 +67,7 @@ FileLoadResult FileLoad(LeagueState& state, platform::Ui& ui, LoadServices& serv
 void RenameLeague(LeagueState& state, platform::Ui& ui) {
     std::optional<std::string> answer = ui.InputBox("New League Name", "Change League Name", "");
     if (!answer || answer->empty()) return;
-    std::string name = answer->substr(0, 25);
-    name.resize(25, ' ');
+    const std::string name = platform::AlignLeft(*answer, 25);
     state.League.Name = name;
     state.View.Label3 = name;
     state.LeagueChanged = true;

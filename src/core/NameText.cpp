@@ -2,13 +2,10 @@
 #include "core/NameText.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace tvk::core {
 namespace {
-
-bool IsPad(char c) {
-    return c == ' ' || c == '\0';
-}
 
 // Upper case in the single-byte code page the league files use (Windows-1252).
 char UpperCase1252(char c) {
@@ -32,10 +29,8 @@ char UpperCase1252(char c) {
 }  // namespace
 
 std::string Condense(const std::string& Word) {
-    if (Word.empty() || !IsPad(Word.back())) return Word;
-    std::string s = Word;
-    while (!s.empty() && IsPad(s.back())) s.pop_back();
-    if (const auto zero = s.find('\0'); zero != std::string::npos) s.resize(zero);
+    std::string s = Word.substr(0, Word.find('\0'));
+    while (!s.empty() && s.back() == ' ') s.pop_back();
     return s;
 }
 
@@ -51,6 +46,12 @@ std::string ExtractLast(const std::string& Word) {
     std::string last = s.substr(s.find_last_of(". ") + 1);
     std::transform(last.begin(), last.end(), last.begin(), UpperCase1252);
     return last;
+}
+
+bool ListsBefore(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
 }
 
 }  // namespace tvk::core

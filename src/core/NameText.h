@@ -1,13 +1,16 @@
-// Turning fixed-length text fields into the text they hold, and a name's last word.
+// Turning fixed-length text fields into the text they hold, a name's last word, and the order in
+// which a sorted list shows names.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
+#include "platform/Text.h"
+
 namespace tvk::core {
 
-// The field without its trailing blanks and zero characters, cut before its first zero character.
-// A text that ends in neither comes back unchanged, zero characters inside included.
+// The field cut before its first zero character, without its trailing blanks: what a fixed-length
+// field holds, whatever bytes follow a zero ("Bob", a zero byte and "Smithson" give "Bob").
 std::string Condense(const std::string& Word);
 
 // The condensed field without its leading blanks either: a name "trimmed of blanks".
@@ -20,9 +23,10 @@ std::string ExtractLast(const std::string& Word);
 // `text` cut to `width` bytes or filled up with blanks, as the record writer stores a text field:
 // the form in which two fields are compared byte for byte.
 inline std::string AsStored(const std::string& text, std::size_t width) {
-    std::string stored = text.substr(0, width);
-    stored.resize(width, ' ');
-    return stored;
+    return platform::AlignLeft(text, static_cast<int>(width));
 }
+
+// True when a sorted list box puts `a` before `b`: by text without regard to case.
+bool ListsBefore(const std::string& a, const std::string& b);
 
 }  // namespace tvk::core

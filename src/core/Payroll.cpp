@@ -6,12 +6,7 @@
 namespace tvk::core {
 namespace {
 
-constexpr std::uint8_t kProLevel = 100;
 constexpr std::int32_t kUnpricedProspectFee = 1500;
-
-bool Filled(const std::string& name) {
-    return !name.empty() && static_cast<unsigned char>(name[0]) > 0;
-}
 
 // Whole part (floor) of tenths / 10 + 0.5, exact for any sum of tenths.
 std::int64_t RoundTenthsHalfUp(std::int64_t tenths) {
@@ -27,7 +22,7 @@ std::int64_t FarmPayroll(const LeagueState& state, std::size_t slot) {
     const auto& roster = state.RosterBuffer.at(slot);
     for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         const PlayerRec& p = roster[i];
-        if (!Filled(p.Name) || p.Status >= kProLevel) continue;
+        if (!HoldsPlayer(p) || IsPro(p.Status)) continue;
         const bool twoWay = p.GP < state.League.TwoWayGP;
         tenths += twoWay ? std::int64_t{p.Salary} : std::int64_t{p.Salary} * 10;
     }
@@ -39,7 +34,7 @@ std::int64_t ProPayroll(const LeagueState& state, std::size_t slot) {
     const auto& roster = state.RosterBuffer.at(slot);
     for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         const PlayerRec& p = roster[i];
-        if (Filled(p.Name) && p.Status >= kProLevel && p.Suspension == 0) sum += p.Salary;
+        if (HoldsPlayer(p) && IsPro(p.Status) && p.Suspension == 0) sum += p.Salary;
     }
     return sum;
 }
@@ -48,7 +43,7 @@ std::int32_t ProspectFees(const LeagueState& state, std::size_t slot) {
     std::int32_t sum = 0;
     const ProspectRec& list = state.Prospects.at(slot);
     for (std::size_t k = 0; k < ProspectRec::kEntries; ++k) {
-        if (!Filled(list.Name[k])) continue;
+        if (!HoldsName(list.Name[k])) continue;
         sum += list.Salary[k] >= 1 ? list.Salary[k] : kUnpricedProspectFee;
     }
     return sum;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/FileTransaction.h"
+#include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/records/RecordFile.h"
 
@@ -52,7 +53,7 @@ bool WriteDrsRecord(const std::filesystem::path& drs, std::size_t n, const Playe
 }
 
 bool IsFreeDrsRecord(const PlayerDBRec& rec) {
-    return rec.Player.Name.empty() || rec.Player.Name[0] == '\0';
+    return !HoldsPlayer(rec.Player);
 }
 
 std::size_t FindDrsRecord(const std::filesystem::path& drs, const std::string& name) {

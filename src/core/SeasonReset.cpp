@@ -44,7 +44,7 @@ void ResetPlayer(PlayerRec& p, bool heal) {
     p.Hits = 0;
     if (heal) {
         p.Condition = 100;
-        p.Status = static_cast<std::uint8_t>(100 * (p.Status / 100));  // keeps the roster level
+        p.Status = WithInjuryClass(p.Status, 0);
     }
 }
 

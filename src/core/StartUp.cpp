@@ -11,8 +11,10 @@
 #include "core/LeagueFiles.h"
 #include "core/LeagueSave.h"
 #include "core/MainLists.h"
+#include "core/PageFiles.h"
 #include "core/Settings.h"
 #include "core/WorkingCopies.h"
+#include "platform/Text.h"
 
 namespace tvk::core {
 
@@ -25,13 +27,6 @@ namespace {
 
 constexpr const char* kLineBreak = "\r\n";
 constexpr const char* kDefaultLge = "default.lge";
-
-// A text cut to `width` characters and filled up with blanks.
-std::string Padded(const std::string& text, std::size_t width) {
-    std::string out = text.substr(0, width);
-    out.resize(width, ' ');
-    return out;
-}
 
 // Items disabled until a league is loaded, in the full and tools editions.
 constexpr const char* kLeagueItems[] = {
@@ -50,8 +45,8 @@ constexpr const char* kManagerHidden[] = {
 };
 
 void PrepareProgramFolder(LeagueState& state) {
-    fs::create_directories(state.AppDir / "HEADERS");
-    fs::create_directories(state.AppDir / "TRANSFER");
+    fs::create_directories(HeadersFolder(state));
+    fs::create_directories(TransferFolder(state));
     fs::path options = state.AppDir / kDefaultLge;
     if (fs::exists(options)) return;
     state.League = DefaultOptions(state.AppDir);
@@ -63,9 +58,9 @@ void PrepareProgramFolder(LeagueState& state) {
 void GiveDefaultNames(LeagueRec& league) {
     for (int c = 0; c < 2; ++c) {
         ConferenceRec& conf = league.Conferences[c];
-        conf.Name = Padded("CONF " + std::to_string(c + 1), 12);
+        conf.Name = platform::AlignLeft("CONF " + std::to_string(c + 1), 12);
         for (int d = 0; d < 3; ++d)
-            conf.Divisions[d].Name = Padded("DIV " + std::to_string(d + 1), 10);
+            conf.Divisions[d].Name = platform::AlignLeft("DIV " + std::to_string(d + 1), 10);
     }
 }
 
@@ -106,10 +101,10 @@ void ApplyEdition(MenuState& menus, const std::string& title) {
 LeagueRec DefaultOptions(const fs::path& appDir) {
     LeagueRec lg;
     const std::string folder = appDir.string();
-    lg.HTMLDir = Padded(folder + "/TRANSFER", 20);
-    lg.BoxscoreDir = Padded(folder + "/BOXSCORES", 20);
-    lg.CommandDir = Padded(folder + "/COMMAND", 20);
-    lg.PlayerDBFile = Padded("default.drs", 15);
+    lg.HTMLDir = platform::AlignLeft(folder + "/TRANSFER", 20);
+    lg.BoxscoreDir = platform::AlignLeft(folder + "/BOXSCORES", 20);
+    lg.CommandDir = platform::AlignLeft(folder + "/COMMAND", 20);
+    lg.PlayerDBFile = platform::AlignLeft("default.drs", 15);
     for (Bool16* flag : {&lg.InjuriesOn, &lg.WaiversOn, &lg.AutoOutput, &lg.CoachAffectsPlay,
                          &lg.SuspensionsOn, &lg.StreakSlumpOn, &lg.UseLottery})
         *flag = kTrue16;

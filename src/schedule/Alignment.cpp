@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/LeagueState.h"
+#include "platform/Text.h"
 
 namespace tvk::schedule {
 
@@ -15,16 +16,15 @@ int Alignment::DivisionsOf(int c) const {
 namespace {
 
 // A text as its record stores it: cut to n characters or filled up with blanks.
-std::string Stored(std::string text, std::size_t n) {
-    text.resize(n, ' ');
-    return text;
+std::string Stored(const std::string& text, std::size_t n) {
+    return platform::AlignLeft(text, static_cast<int>(n));
 }
 
 }  // namespace
 
 Alignment AlignmentOf(const core::LeagueState& state) {
     Alignment a;
-    a.N = std::clamp<int>(state.League.NumTeams, 0, kMaxTeams);
+    a.N = std::clamp<int>(state.League.NumTeams, 0, core::kMaxTeams);
     for (int t = 0; t < a.N; ++t) {
         a.Conference[t] = state.Teams[t].Conference;
         a.Division[t] = state.Teams[t].Division;
@@ -57,7 +57,7 @@ AlignmentCounts CountTeams(const Alignment& a) {
 bool LeagueBalanced(const Alignment& a) {
     AlignmentCounts counts = CountTeams(a);
     if (std::abs(counts.ConferenceTeams[0] - counts.ConferenceTeams[1]) > 1) return false;
-    int most = 0, fewest = kMaxTeams;
+    int most = 0, fewest = static_cast<int>(core::kMaxTeams);
     for (int c = 0; c < 2; ++c)
         for (int d = 0; d < a.DivisionsOf(c); ++d) {
             most = std::max(most, counts.DivisionTeams[c][d]);

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/LeagueFiles.h"
 #include "core/LeagueState.h"
 #include "core/SeasonReset.h"
 #include "platform/Clock.h"
@@ -27,6 +28,8 @@ using platform::MsgIcon;
 using platform::MsgResult;
 
 constexpr const char* kTitle = "Make Schedule";
+// The copy a new schedule keeps of the legacy file it drops: <league>.scdold.
+constexpr const char* kKeptLegacyExtension = "scdold";
 
 const char* const kUnbalanced =
     "Your league is currently unbalanced. The variance of teams per conference "
@@ -97,14 +100,13 @@ bool StoreSchedule(const core::LeagueState& state, const std::vector<PlacedGame>
         fs::remove(temp, ec);
         return false;
     }
+    // The legacy file and its kept copy in whatever case they are spelled on disk.
     fs::path scd, scdOld;
     bool hasLegacy = false;
     if (!state.LastLeague.empty()) {
-        scd = state.LastLeague;
-        scd += ".scd";
-        scdOld = state.LastLeague;
-        scdOld += ".scdold";
-        hasLegacy = fs::exists(scd, ec);
+        scd = core::FindLeagueFile(state.LastLeague, core::LeagueFile::Scd);
+        scdOld = core::FindLeagueFile(state.LastLeague, kKeptLegacyExtension);
+        hasLegacy = core::LeagueFileExists(state.LastLeague, core::LeagueFile::Scd);
     }
     if (hasLegacy && !fs::copy_file(scd, scdOld, fs::copy_options::overwrite_existing, ec)) {
         failedPath = scdOld;

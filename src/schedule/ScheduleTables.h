@@ -4,14 +4,14 @@
 #include <array>
 #include <cstdint>
 
+#include "core/LeagueCodes.h"
+
 namespace tvk::schedule {
 
-inline constexpr int kMaxTeams = 50;
-
 template <class T>
-using TeamTable = std::array<T, kMaxTeams>;
+using TeamTable = std::array<T, core::kMaxTeams>;
 template <class T>
-using PairTable = std::array<std::array<T, kMaxTeams>, kMaxTeams>;
+using PairTable = std::array<std::array<T, core::kMaxTeams>, core::kMaxTeams>;
 
 // One run's tables, indexed by team number unless a name says position. A run starts from a
 // value-initialised object (every element 0 or false).

@@ -16,16 +16,16 @@ namespace tvk::season {
 namespace {
 
 constexpr int kMinPlayers = 20;
-constexpr std::array<int, 5> kMinByPosition = {3, 3, 3, 5, 2};  // C, LW, RW, D, G
+constexpr std::array<int, core::kPositionCount> kMinByPosition = {3, 3, 3, 5, 2};  // C LW RW D G
 
 }  // namespace
 
 bool MeetsPositionMinimums(const core::LeagueState& state) {
     int players = 0;
-    std::array<int, 5> byPosition{};
-    for (std::size_t i = 0; i < team::kPlaces; ++i) {
+    std::array<int, core::kPositionCount> byPosition{};
+    for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
         const core::PlayerRec& p = state.RosterBuffer[0][i];
-        if (p.Name[0] == '\0') continue;
+        if (!core::HoldsPlayer(p)) continue;
         ++players;
         if (p.Position < byPosition.size()) ++byPosition[p.Position];
     }

@@ -116,7 +116,8 @@ DayResult GameDayRunner::RunGameDay() {
         for (const TakenRecord& next : resting.records)
             if (!next.passedOver) page.AddNextGame(next.number, now[next.number - 1]);
     }
-    if (!page.Write()) session_.FailedFiles.push_back(ResultsPagePath(state_).string());
+    if (const core::FileResult written = page.Write(); !written)
+        session_.FailedFiles.push_back(written.file.string());
     RestTeamsNotIn(resting);
 
     hooks_.UpdateWaivers();
@@ -129,7 +130,7 @@ void GameDayRunner::RestTeamsNotIn(const GameDay& day) {
     for (std::uint8_t t = 0; t < state_.League.NumTeams && t < core::kMaxTeams; ++t) {
         if (day.dayTable[t]) continue;
         core::loadteam(state_, t, 0);
-        RestDay(state_, session_.Master, t);
+        RestDay(state_, session_.Master, t, &session_.FailedFiles);
         if (!core::SaveTeam(state_, t, 0))
             session_.FailedFiles.push_back("team " + core::Condense(state_.Teams[t].Name));
     }

@@ -52,7 +52,12 @@ void GameWindowCommands::OneGameDay() {
 
 void GameWindowCommands::SeveralGameDays(const std::string& dayCountText) {
     const double n = platform::ReadNumber(dayCountText);
-    if (n < 1 || n > kMaxDays || n != std::floor(n)) return;
+    if (n < 1 || n > kMaxDays || n != std::floor(n)) {
+        ui_.MessageBox("The number of game days must be a whole number from 1 to " +
+                           std::to_string(kMaxDays) + ".",
+                       "Play Games", platform::MsgIcon::Exclamation);
+        return;
+    }
     const int days = static_cast<int>(n);
     if (!ScheduleMade()) return;
     const std::string question =

@@ -5,13 +5,14 @@
 
 namespace tvk::season {
 
-void RestDay(core::LeagueState& state, platform::Random& random, std::uint8_t Tm) {
+void RestDay(core::LeagueState& state, platform::Random& random, std::uint8_t Tm,
+             std::vector<std::string>* failedFiles) {
     core::RosterSlot& slot = state.RosterBuffer[0];
     for (std::uint8_t place = 0; place < core::kTeamPlaces; ++place) {
         core::PlayerRec& player = slot[place];
-        if (static_cast<unsigned char>(player.Name[0]) == 0) continue;
-        if (player.Status % 100 != 0) {
-            sim::InjuryRecoveryStep(state, random, 0, place, Tm);
+        if (!core::HoldsPlayer(player)) continue;
+        if (core::IsInjured(player.Status)) {
+            sim::InjuryRecoveryStep(state, random, 0, place, Tm, failedFiles);
         } else if (player.Condition < 100 && random.Rand(100) < player.Endurance) {
             ++player.Condition;
         }

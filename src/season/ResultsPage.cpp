@@ -1,23 +1,20 @@
 // Writing TodayGames.html line by line.
 #include "season/ResultsPage.h"
 
-#include "core/FileHelpers.h"
+#include "core/PageFiles.h"
 #include "platform/Text.h"
-#include "platform/TextFile.h"
 #include "season/GameTexts.h"
 
 namespace tvk::season {
 
 namespace {
 
-std::filesystem::path HeaderFile(const core::LeagueState& state, const char* extension) {
-    return state.AppDir / "HEADERS" / (state.LeagueName + extension);
-}
+constexpr int kResultsPage = 0;  // the number of the results page's header and footer files
 
 }  // namespace
 
 std::filesystem::path ResultsPagePath(const core::LeagueState& state) {
-    return state.AppDir / "TRANSFER" / (state.LeagueName + "TodayGames.html");
+    return core::PagePath(state, "TodayGames.html");
 }
 
 std::string BoxScoreTarget(const core::LeagueState& state, int gameNumber) {
@@ -29,7 +26,7 @@ std::string BoxScoreTarget(const core::LeagueState& state, int gameNumber) {
 
 ResultsPage::ResultsPage(const core::LeagueState& state, const platform::DateTime& today)
     : state_(state) {
-    AddFileOr(HeaderFile(state, ".hd0"), "<HTML><BODY><H2>Latest Results</H2>");
+    AddFileOr(core::HeaderFile(state, kResultsPage), "<HTML><BODY><H2>Latest Results</H2>");
     lines_.push_back("<P>Games of " + platform::DayDateText(today) + "</P>");
 }
 
@@ -58,19 +55,16 @@ void ResultsPage::AddNextGame(int gameNumber, const core::ScheduleGameRec& rec) 
                      " at " + TeamName(state_, rec.HomeTeam) + "<BR>");
 }
 
-bool ResultsPage::Write() {
-    AddFileOr(HeaderFile(state_, ".ft0"), "</BODY></HTML>");
-    return platform::WriteTextLines(ResultsPagePath(state_), lines_);
+core::FileResult ResultsPage::Write() {
+    AddFileOr(core::FooterFile(state_, kResultsPage), "</BODY></HTML>");
+    return core::WritePage(ResultsPagePath(state_), lines_);
 }
 
 void ResultsPage::AddFileOr(const std::filesystem::path& file, const std::string& fallback) {
-    if (core::FileExists(file)) {
-        if (auto lines = platform::ReadTextLines(file)) {
-            lines_.insert(lines_.end(), lines->begin(), lines->end());
-            return;
-        }
-    }
-    lines_.push_back(fallback);
+    if (const auto lines = core::ReadPageFile(file))
+        lines_.insert(lines_.end(), lines->begin(), lines->end());
+    else
+        lines_.push_back(fallback);
 }
 
 }  // namespace tvk::season

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileResult.h"
 #include "core/LeagueState.h"
 #include "core/records/ScheduleGameRec.h"
 #include "platform/Clock.h"
@@ -31,9 +32,9 @@ public:
     void AddNextGamesHeading();
     void AddNextGame(int gameNumber, const core::ScheduleGameRec& rec);
 
-    // Ends the page with the footer file's lines (or the default foot) and writes it, CR LF line
-    // ends. False when the file cannot be written.
-    bool Write();
+    // Ends the page with the footer file's lines (or the default foot) and writes it whole, CR LF
+    // line ends. On failure the result names the page, and an earlier page stays as it was.
+    core::FileResult Write();
 
     const std::vector<std::string>& Lines() const { return lines_; }
 

@@ -65,13 +65,6 @@ void ShowReport(core::LeagueState& state, platform::Ui& ui, const platform::Cloc
                        "Games cannot be run with invalid rosters:", text);
 }
 
-void ClearTeamCoach(core::TeamRec& team) {
-    team.Coach.Name = std::string(22, ' ');
-    team.Coach.Salary = 0;
-    team.Coach.Style = 0;
-    team.CoachRecord = 0;
-}
-
 // Coach records employed by a team that does not exist become free.
 void FreeOrphanedCoaches(core::LeagueState& state, platform::Ui& ui,
                          std::vector<core::CoachRec>& coaches) {
@@ -123,7 +116,7 @@ void CheckTeamCoach(core::LeagueState& state, platform::Ui& ui, std::uint8_t t,
         ui.MessageBox(teamName + " coach link is corrupted." + kCR + "Removing link to between " +
                           teamName + " and " + recordName(team.CoachRecord),
                       "Validate Coaches", MsgIcon::Critical, MsgButtons::OK);
-        ClearTeamCoach(team);
+        core::ClearTeamCoach(team);
     }
     const std::string held = recordName(team.CoachRecord);
     if (Condense(team.Coach.Name) == held) return;
@@ -141,10 +134,9 @@ RosterCount CountAvailable(const core::LeagueState& state) {
     RosterCount count;
     for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
         const core::PlayerRec& p = state.RosterBuffer[0][i];
-        if (p.Name.empty() || static_cast<unsigned char>(p.Name[0]) < 1 || p.Condition <= 90)
-            continue;
+        if (!core::HoldsPlayer(p) || p.Condition <= 90) continue;
         ++count.players;
-        if (p.Position < 5) ++count.byPosition[p.Position];
+        if (p.Position < core::kPositionCount) ++count.byPosition[p.Position];
     }
     return count;
 }

@@ -18,7 +18,7 @@ inline constexpr const char* kInvalidRostersFile = "InvalidRosters.txt";
 // Counts of a team's available players: a place with a name and a condition above 90.
 struct RosterCount {
     int players = 0;
-    int byPosition[5] = {};  // C, LW, RW, D, G
+    int byPosition[core::kPositionCount] = {};  // C, LW, RW, D, G
 };
 
 // The available players of roster slot 0's places 0-49.

@@ -19,23 +19,11 @@ int CheckChance(int intensity) {
 
 void GameEngine::Hits() {
     const int checking = DefendingSide;
-    const auto& onIce = GameTeam[checking].OnIce;
-    int weights[5] = {};
-    int total = 0;
-    for (int s = 0; s < 5; ++s) {
-        if (onIce[s] == kNobody) continue;
-        weights[s] = Player(checking, onIce[s]).Intensity;
-        total += weights[s];
-    }
     const int b = Rand(200);
-    if (total == 0) return;  // nobody on the unit can deliver a check
-    const int r = Rand(total);
-    int sum = 0, slot = 0;
-    for (; slot < 5; ++slot) {
-        sum += weights[slot];
-        if (sum >= r) break;
-    }
-    const std::uint8_t checker = onIce[slot];
+    // Nobody on the unit can deliver a check when none has any intensity.
+    const std::uint8_t checker =
+        WeightedSlotPick(checking, [&](std::uint8_t p) { return Player(checking, p).Intensity; });
+    if (checker == kNobody) return;
     int chance = CheckChance(Player(checking, checker).Intensity);
     if (League().InPlayoffs != 0) chance += 10;
     if (b < chance) {
@@ -46,26 +34,12 @@ void GameEngine::Hits() {
 
 void GameEngine::whogothit() {
     const int hit = PuckSide;
-    GameTeamRec& g = GameTeam[hit];
-    int weights[5] = {};
-    int total = 0;
-    for (int s = 0; s < 5; ++s) {
-        if (g.OnIce[s] == kNobody) continue;
-        weights[s] = Player(hit, g.OnIce[s]).Strength;
-        total += weights[s];
-    }
-    if (total == 0) return;  // nobody on the unit can take the check
-    const int r = Rand(total);
-    int sum = 0;
-    for (int s = 0; s < 5; ++s) {
-        sum += weights[s];
-        if (sum >= r) {
-            const std::uint8_t p = g.OnIce[s];
-            g.Condition[p] -= static_cast<float>(11 - Player(hit, p).Skating / 10);
-            ConditionLowered(hit, p);
-            return;
-        }
-    }
+    // Nobody on the unit can take the check when none has any strength.
+    const std::uint8_t p =
+        WeightedSlotPick(hit, [&](std::uint8_t place) { return Player(hit, place).Strength; });
+    if (p == kNobody) return;
+    GameTeam[hit].Condition[p] -= static_cast<float>(11 - Player(hit, p).Skating / 10);
+    ConditionLowered(hit, p);
 }
 
 }  // namespace tvk::sim

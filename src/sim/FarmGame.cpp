@@ -7,6 +7,7 @@
 
 #include "core/NameText.h"
 #include "core/Ratings.h"
+#include "platform/Text.h"
 #include "sim/GameState.h"
 #include "sim/Injuries.h"
 
@@ -16,20 +17,18 @@ namespace {
 
 const std::string kDashes(37, '-');
 
+// On the farm and healthy.
+bool OnFarm(const core::PlayerRec& p) {
+    return core::HoldsPlayer(p) && core::HealthyAt(p.Status, core::kFarm);
+}
+
 bool FarmSkater(const core::PlayerRec& p) {
-    return HoldsPlayer(p) && p.Status == 0 && p.Position != kGoalie;
+    return OnFarm(p) && p.Position != kGoalie;
 }
 
-std::uint8_t& RatingOf(core::PlayerRec& p, int k) {
-    std::uint8_t* ratings[] = {&p.Intensity,   &p.Speed,      &p.Strength, &p.Endurance,
-                               &p.Durability,  &p.Discipline, &p.Skating,  &p.Passing,
-                               &p.PuckControl, &p.Defence,    &p.Scoring,  &p.Experience,
-                               &p.Leadership};
-    return *ratings[k];
-}
-
+// Rating k of the player, k indexed as GameTeamRec::Rating.
 int RatingOf(const core::PlayerRec& p, int k) {
-    return RatingOf(const_cast<core::PlayerRec&>(p), k);
+    return p.*core::kRatingFields[static_cast<std::size_t>(k)];
 }
 
 std::string Trim(const std::string& text) {
@@ -52,20 +51,12 @@ void AddInt16(std::int16_t& field, int amount) {
 
 std::string ClubName(const core::LeagueState& state, int team) {
     const std::string& farm = state.FarmTeams[team].Name;
-    std::string name = farm.empty() || farm[0] == '\0' ? state.Teams[team].Name : farm;
-    name.resize(15, ' ');
+    std::string name =
+        platform::AlignLeft(core::HoldsName(farm) ? farm : state.Teams[team].Name, 15);
     for (char& c : name)
         if (c == '\0') c = ' ';
     return name;
 }
-
-struct FarmSide {
-    int team = 0;
-    int offence = 0, penalty = 0, defence = 0, goals = 0;
-    std::uint8_t goalie = kNobody;
-    std::string name;
-    std::vector<std::string> lines;
-};
 
 // The assistant of a goal: up to 100 draws for a player who has not yet scored or assisted.
 std::uint8_t PickAssistant(const core::LeagueState& state, platform::Random& rng, int slot,
@@ -79,8 +70,8 @@ std::uint8_t PickAssistant(const core::LeagueState& state, platform::Random& rng
 }
 
 void DriftRatings(core::PlayerRec& p, platform::Random& rng) {
-    for (int k = 0; k < 13; ++k) {
-        std::uint8_t& r = RatingOf(p, k);
+    for (const core::RatingField field : core::kRatingFields) {
+        std::uint8_t& r = p.*field;
         const int v = static_cast<int>(rng.Next() * 25) + p.Age;
         if (v > 40) {
             if (r >= 36)
@@ -152,7 +143,7 @@ std::uint8_t PickFarmGoalie(const core::LeagueState& state, platform::Random& rn
     std::vector<std::uint8_t> goalies;
     for (std::size_t p = 0; p < core::kTeamPlaces; ++p) {
         const core::PlayerRec& player = state.RosterBuffer[slot][p];
-        if (player.Status == 0 && player.Position == kGoalie)
+        if (core::HealthyAt(player.Status, core::kFarm) && player.Position == kGoalie)
             goalies.push_back(static_cast<std::uint8_t>(p));
     }
     if (goalies.empty()) return kNobody;
@@ -160,105 +151,93 @@ std::uint8_t PickFarmGoalie(const core::LeagueState& state, platform::Random& rn
     return goalies[rng.Rand(static_cast<double>(goalies.size())) - 1];
 }
 
-std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int home, int visitor) {
-    std::array<FarmSide, 2> sides;
-    sides[0].team = visitor;
-    sides[1].team = home;
+FarmGameResult PlayFarmGame(const core::LeagueState& state, platform::Random& rng, int home,
+                            int visitor) {
+    FarmGameResult game;
+    std::array<int, 2> offence{}, penalty{}, defence{};
+    game.Sides[0].Team = visitor;
+    game.Sides[1].Team = home;
     for (int s = 0; s < 2; ++s) {
-        FarmSide& side = sides[s];
-        side.offence = FarmStrength(state, s, kPassing, kScoring);
-        side.penalty = FarmStrength(state, s, kExperience, kSkating);
-        side.goalie = PickFarmGoalie(state, rng, s);
-        side.defence =
+        FarmSide& side = game.Sides[s];
+        offence[s] = FarmStrength(state, s, kPassing, kScoring);
+        penalty[s] = FarmStrength(state, s, kExperience, kSkating);
+        side.Goalie = PickFarmGoalie(state, rng, s);
+        defence[s] =
             FarmStrength(state, s, kStrength, kDefence) +
-            (side.goalie == kNobody ? 150 : 5 * core::Overall(state.RosterBuffer[s][side.goalie]));
+            (side.Goalie == kNobody ? 150 : 5 * core::Overall(state.RosterBuffer[s][side.Goalie]));
     }
-    for (int s = 0; s < 2; ++s)
-        sides[s].goals = FarmGoals(rng, sides[s].offence, sides[1 - s].defence);
-    for (int s = 0; s < 2; ++s) sides[s].name = ClubName(state, sides[s].team);
+    for (int s = 0; s < 2; ++s) game.Sides[s].Goals = FarmGoals(rng, offence[s], defence[1 - s]);
 
     std::array<std::array<bool, kPlaces>, 2> used{};
     for (int s = 0; s < 2; ++s) {
-        FarmSide& side = sides[s];
-        auto& roster = state.RosterBuffer[s];
-        for (int goal = 0; goal < side.goals; ++goal) {
-            std::string line;
-            const std::uint8_t scorer = PickFarmSkater(state, rng, s, kScoring);
-            if (scorer == kNobody) {
-                line = "unknown";
-            } else {
-                core::PlayerRec& p = roster[scorer];
-                line = Trim(p.Name) + " " + std::to_string(p.FarmGoals + 1);
-                AddByte(p.FarmGoals, 1);
-                used[s][scorer] = true;
+        FarmSide& side = game.Sides[s];
+        std::array<int, kPlaces> scored{};  // goals of each place so far in this game
+        for (int goal = 0; goal < side.Goals; ++goal) {
+            FarmGoal g;
+            g.Scorer = PickFarmSkater(state, rng, s, kScoring);
+            if (g.Scorer != kNobody) {
+                const int before = state.RosterBuffer[s][g.Scorer].FarmGoals + scored[g.Scorer]++;
+                g.Tally = std::min(before, 255) + 1;  // the season count is a byte
+                used[s][g.Scorer] = true;
             }
-            std::string assistants[2];
-            for (std::string& assistant : assistants) {
-                const std::uint8_t a = PickAssistant(state, rng, s, used[s]);
-                if (a == kNobody) {
-                    assistant = "unknown";
-                } else {
-                    used[s][a] = true;
-                    AddByte(roster[a].FarmAssists, 1);
-                    assistant = Trim(roster[a].Name);
-                }
+            for (std::uint8_t& assistant : g.Assists) {
+                assistant = PickAssistant(state, rng, s, used[s]);
+                if (assistant != kNobody) used[s][assistant] = true;
             }
-            side.lines.push_back(line + " (" + assistants[0] + ", " + assistants[1] + ")");
-        }
-        const FarmSide& other = sides[1 - s];
-        if (other.goalie != kNobody) {
-            core::PlayerRec& goalie = state.RosterBuffer[1 - s][other.goalie];
-            AddInt16(goalie.FarmPIM, side.goals);
-            AddByte(goalie.FarmGP, 1);
+            side.Scoring.push_back(g);
         }
     }
 
-    std::string text;
-    auto add = [&](const std::string& line) { text += line + "\r\n"; };
-    add(sides[0].name + std::to_string(sides[0].goals));
-    add(sides[1].name + std::to_string(sides[1].goals));
-    add(kDashes);
-    for (const FarmSide& side : sides) {
-        for (const std::string& line : side.lines) add(line);
-        add("");
-    }
-    add(kDashes);
-    add("Goalies");
     for (int s = 0; s < 2; ++s) {
-        const std::uint8_t g = sides[s].goalie;
-        add(Trim(sides[s].name) + ": " +
-            (g == kNobody ? std::string("unknown") : Trim(state.RosterBuffer[s][g].Name)));
-    }
-    add(kDashes);
-    add("");
-
-    for (int s = 0; s < 2; ++s) {
-        const int n = rng.Rand(sides[s].penalty) / 250;
+        const int n = rng.Rand(penalty[s]) / 250;
         for (int i = 0; i <= n; ++i) {
             const std::uint8_t p = PickFarmSkater(state, rng, s, kSkating);
             if (p == kNobody) continue;
-            AddInt16(state.RosterBuffer[s][p].FarmPIM, 2);
-            if (rng.Rand(10) == 1) AddInt16(state.RosterBuffer[s][p].FarmPIM, 5);
+            game.Sides[s].Penalties.push_back({p, rng.Rand(10) == 1 ? 7 : 2});
         }
     }
+    return game;
+}
+
+void RecordFarmGame(core::LeagueState& state, platform::Random& rng, const FarmGameResult& game,
+                    std::vector<std::string>* failedFiles) {
+    for (int s = 0; s < 2; ++s) {
+        const FarmSide& side = game.Sides[s];
+        auto& roster = state.RosterBuffer[s];
+        for (const FarmGoal& g : side.Scoring) {
+            if (g.Scorer != kNobody) AddByte(roster[g.Scorer].FarmGoals, 1);
+            for (const std::uint8_t a : g.Assists)
+                if (a != kNobody) AddByte(roster[a].FarmAssists, 1);
+        }
+        const std::uint8_t otherGoalie = game.Sides[1 - s].Goalie;
+        if (otherGoalie != kNobody) {
+            core::PlayerRec& goalie = state.RosterBuffer[1 - s][otherGoalie];
+            AddInt16(core::FarmGoalsAgainst(goalie), side.Goals);
+            AddByte(goalie.FarmGP, 1);
+        }
+    }
+    for (int s = 0; s < 2; ++s)
+        for (const auto& [place, minutes] : game.Sides[s].Penalties)
+            AddInt16(state.RosterBuffer[s][place].FarmPIM, minutes);
 
     for (int s = 0; s < 2; ++s) {
         for (std::size_t place = 0; place < core::kTeamPlaces; ++place) {
             core::PlayerRec& p = state.RosterBuffer[s][place];
-            if (!HoldsPlayer(p) || p.Status != 0) continue;
+            if (!OnFarm(p)) continue;
             if (p.Position != kGoalie) AddByte(p.FarmGP, 1);
             if (rng.Rand(3) == 1 && rng.Rand(100) > p.Endurance) {
                 if (p.Condition == 0) p.Condition = 100;
                 --p.Condition;
                 if (rng.Rand(100) == 1 && rng.Rand(100) > p.Durability)
-                    InjurePlayer(state, rng, s, static_cast<int>(place), sides[s].team);
+                    InjurePlayer(state, rng, s, static_cast<int>(place), game.Sides[s].Team,
+                                 failedFiles);
             }
         }
     }
 
-    core::FarmRec& visitorClub = state.FarmTeams[visitor];
-    core::FarmRec& homeClub = state.FarmTeams[home];
-    const int gv = sides[0].goals, gh = sides[1].goals;
+    core::FarmRec& visitorClub = state.FarmTeams[game.Sides[0].Team];
+    core::FarmRec& homeClub = state.FarmTeams[game.Sides[1].Team];
+    const int gv = game.Sides[0].Goals, gh = game.Sides[1].Goals;
     if (gv > gh) {
         AddByte(visitorClub.Wins, 1);
         AddByte(homeClub.Losses, 1);
@@ -278,11 +257,45 @@ std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int hom
         for (int s = 0; s < 2; ++s) {
             for (std::size_t place = 0; place < core::kTeamPlaces; ++place) {
                 core::PlayerRec& p = state.RosterBuffer[s][place];
-                if (rng.Rand(30) == 1 && HoldsPlayer(p) && p.Status == 0) DriftRatings(p, rng);
+                if (rng.Rand(30) == 1 && OnFarm(p)) DriftRatings(p, rng);
             }
         }
     }
+}
+
+std::string FarmBoxText(const core::LeagueState& state, const FarmGameResult& game) {
+    std::array<std::string, 2> names;
+    for (int s = 0; s < 2; ++s) names[s] = ClubName(state, game.Sides[s].Team);
+    auto playerName = [&](int s, std::uint8_t place) {
+        return place == kNobody ? std::string("unknown") : Trim(state.RosterBuffer[s][place].Name);
+    };
+
+    std::string text;
+    auto add = [&](const std::string& line) { text += line + "\r\n"; };
+    for (int s = 0; s < 2; ++s) add(names[s] + std::to_string(game.Sides[s].Goals));
+    add(kDashes);
+    for (int s = 0; s < 2; ++s) {
+        for (const FarmGoal& g : game.Sides[s].Scoring) {
+            std::string line = playerName(s, g.Scorer);
+            if (g.Scorer != kNobody) line += " " + std::to_string(g.Tally);
+            add(line + " (" + playerName(s, g.Assists[0]) + ", " + playerName(s, g.Assists[1]) +
+                ")");
+        }
+        add("");
+    }
+    add(kDashes);
+    add("Goalies");
+    for (int s = 0; s < 2; ++s) add(Trim(names[s]) + ": " + playerName(s, game.Sides[s].Goalie));
+    add(kDashes);
+    add("");
     return text;
+}
+
+std::string SimFarmGame(core::LeagueState& state, platform::Random& rng, int home, int visitor,
+                        std::vector<std::string>* failedFiles) {
+    const FarmGameResult game = PlayFarmGame(state, rng, home, visitor);
+    RecordFarmGame(state, rng, game, failedFiles);
+    return FarmBoxText(state, game);
 }
 
 }  // namespace tvk::sim

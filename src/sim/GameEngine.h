@@ -164,6 +164,7 @@ public:
     int Position(int side, int place) const { return position_[side][place]; }
     const core::LeagueRec& League() const { return *sides_.League; }
     core::TeamRec& Team(int side) { return *sides_.Teams[side]; }
+    const core::TeamRec& Team(int side) const { return *sides_.Teams[side]; }
     const GameSides& Sides() const { return sides_; }
     GameSession& Session() { return session_; }
     const PlaceTerms& Terms(int side, int place) {
@@ -199,6 +200,7 @@ public:
     std::array<std::array<int, 5>, 2> ShotsByPeriod{};
     std::array<std::array<int, 5>, 2> GoalsByPeriod{};
     std::string FarmBoxText;
+    std::optional<GameGate> Gate;  // booked for a league game only
     std::array<std::uint8_t, 2> LastInjured{};
     std::array<int, 2> GoalieInjury{};
 
@@ -276,7 +278,7 @@ private:
     // condition before the game (the cap of recovery) and its recovery per tick on the bench.
     std::array<std::array<std::uint8_t, kPlaces>, 2> position_{};
     // Dressed places of each side by position, ascending.
-    std::array<std::array<std::vector<std::uint8_t>, 5>, 2> dressedAt_;
+    std::array<std::array<std::vector<std::uint8_t>, core::kPositionCount>, 2> dressedAt_;
     std::array<std::array<float, kPlaces>, 2> conditionCap_{};
     std::array<std::array<double, kPlaces>, 2> benchRecovery_{};
     // Each place's loss of condition per tick on the ice, and the opponent's line aggression it

@@ -17,7 +17,7 @@ int StarPlayers(const core::LeagueState& state, int slot) {
     int stars = 0;
     for (std::size_t p = 0; p < core::kTeamPlaces; ++p) {
         const core::PlayerRec& player = state.RosterBuffer[slot][p];
-        if (player.Status == 200 && core::Overall(player) >= 80) ++stars;
+        if (core::HealthyAt(player.Status, core::kDressed) && core::Overall(player) >= 80) ++stars;
     }
     return stars;
 }
@@ -40,6 +40,15 @@ std::int32_t ClampToInt32(double value) {
 }
 
 }  // namespace
+
+void BookGameFinances(GameEngine& game, core::LeagueState& state) {
+    const int visitor = game.GameTeams[0], home = game.GameTeams[1];
+    GameGate figures;
+    figures.Attendance = Attendance(state, game.Generator(), visitor, home);
+    figures.Gate = Gate(state, home, figures.Attendance);
+    UpdateGameFinances(state, visitor, home, figures.Gate, figures.Attendance);
+    game.Gate = figures;
+}
 
 int Attendance(const core::LeagueState& state, platform::Random& rng, int visitor, int home) {
     const core::TeamRec& h = state.Teams[home];

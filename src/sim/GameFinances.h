@@ -6,6 +6,7 @@
 
 #include "core/LeagueState.h"
 #include "platform/Random.h"
+#include "sim/GameEngine.h"
 
 namespace tvk::sim {
 
@@ -19,5 +20,10 @@ std::int32_t Gate(const core::LeagueState& state, int home, int attendance);
 // Books gate and attendance for the home team and takes each team's per-game expenses.
 void UpdateGameFinances(core::LeagueState& state, int visitor, int home, std::int32_t gate,
                         int attendance);
+
+// The finance step of a league game (its teams in roster slots 0 and 1): the crowd (one draw of
+// the game's generator), the gate and UpdateGameFinances; the figures are kept in game.Gate for
+// the box score.
+void BookGameFinances(GameEngine& game, core::LeagueState& state);
 
 }  // namespace tvk::sim

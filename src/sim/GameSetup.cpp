@@ -11,14 +11,16 @@ namespace tvk::sim {
 
 namespace {
 
+// Dressed and healthy, and named by a visible character (see core::NameStartsVisible).
 bool DressedAndHealthy(const core::PlayerRec& player) {
-    return player.Status == 200 && static_cast<unsigned char>(player.Name[0]) >= 33;
+    return core::HealthyAt(player.Status, core::kDressed) && core::NameStartsVisible(player.Name);
 }
 
 std::array<std::uint8_t, kRatings> RawRatings(const core::PlayerRec& p) {
-    return {p.Intensity,  p.Speed,      p.Strength,   p.Endurance,   p.Durability,
-            p.Discipline, p.Skating,    p.Passing,    p.PuckControl, p.Defence,
-            p.Scoring,    p.Experience, p.Leadership, p.SpareRating};
+    std::array<std::uint8_t, kRatings> raw{};
+    for (std::size_t k = 0; k < core::kRatingCount; ++k) raw[k] = p.*core::kRatingFields[k];
+    raw[kSpare] = p.SpareRating;
+    return raw;
 }
 
 void AddCoachTerm(float& rating, double term) {
@@ -110,7 +112,7 @@ void GameEngine::PrepareSide(int side) {
 
     core::PlayerRec& starter = Player(side, goalie);
     if (starter.GP > 10) {
-        const double minutesInGames = starter.PlusMinus / 60.0;
+        const double minutesInGames = core::GoalieMinutes(starter) / 60.0;
         const double limit =
             (g.Rating[goalie][kEndurance] / 10.0) * 0.9 * (team.Wins + team.Losses + team.Ties);
         if (minutesInGames > limit)
@@ -126,7 +128,7 @@ void GameEngine::PrepareSide(int side) {
         if (player.Condition == 0) player.Condition = 100;
         g.Condition[p] = player.Condition;
         Dressed[side].push_back(static_cast<std::uint8_t>(p));
-        if (player.Position < 5)
+        if (player.Position < core::kPositionCount)
             dressedAt_[side][player.Position].push_back(static_cast<std::uint8_t>(p));
         ConditionLowered(side, p);
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/LeagueCodes.h"
 #include "platform/Random.h"
 
 namespace tvk::sim {
@@ -16,11 +17,13 @@ namespace tvk::sim {
 class GameEngine;
 class PlaceTermsCache;
 
-inline constexpr int kPlaces = 50;   // roster places 0..49 of one side
-inline constexpr int kRatings = 14;  // thirteen ratings and the spare rating
-inline constexpr std::uint8_t kNobody = 255;
+// The engine counts places and indexes its tables with int.
+inline constexpr int kPlaces = static_cast<int>(core::kTeamPlaces);  // roster places of one side
+inline constexpr int kRatings = static_cast<int>(core::kRatingCount) + 1;  // and the spare rating
+inline constexpr std::uint8_t kNobody = core::kNone;
 
-// Effective rating indexes of GameTeamRec::Rating, in PlayerRec order.
+// Effective rating indexes of GameTeamRec::Rating: the order of core::kRatingFields, then the
+// spare rating.
 enum RatingIndex : int {
     kIntensity = 0,
     kSpeed = 1,
@@ -37,15 +40,24 @@ enum RatingIndex : int {
     kLeadership = 12,
     kSpare = 13,
 };
+// Each index names the rating it reads.
+static_assert(core::kRatingFields[kIntensity] == &core::PlayerRec::Intensity &&
+              core::kRatingFields[kSpeed] == &core::PlayerRec::Speed &&
+              core::kRatingFields[kStrength] == &core::PlayerRec::Strength &&
+              core::kRatingFields[kEndurance] == &core::PlayerRec::Endurance &&
+              core::kRatingFields[kDurability] == &core::PlayerRec::Durability &&
+              core::kRatingFields[kDiscipline] == &core::PlayerRec::Discipline &&
+              core::kRatingFields[kSkating] == &core::PlayerRec::Skating &&
+              core::kRatingFields[kPassing] == &core::PlayerRec::Passing &&
+              core::kRatingFields[kPuckControl] == &core::PlayerRec::PuckControl &&
+              core::kRatingFields[kDefence] == &core::PlayerRec::Defence &&
+              core::kRatingFields[kScoring] == &core::PlayerRec::Scoring &&
+              core::kRatingFields[kExperience] == &core::PlayerRec::Experience &&
+              core::kRatingFields[kLeadership] == &core::PlayerRec::Leadership &&
+              kSpare == static_cast<int>(core::kRatingCount));
 
-// PlayerRec::Position codes.
-enum PositionCode : int {
-    kCentre = 0,
-    kLeftWing = 1,
-    kRightWing = 2,
-    kDefenceman = 3,
-    kGoalie = 4
-};
+// The position codes, under their own names in the engine.
+using enum core::PositionCode;
 inline constexpr int kEitherWing = 5;  // a slot that takes a left or a right wing
 
 // GameTeamRec::PlayerState values.
@@ -139,6 +151,12 @@ struct CoachRatings {
     int Defensive = 70;
     int Experience = 70;
     int Leadership = 70;
+};
+
+// The crowd and the gate of a league game: booked after it, shown in its box score.
+struct GameGate {
+    int Attendance = 0;
+    std::int32_t Gate = 0;
 };
 
 // What a game hands back to its caller.

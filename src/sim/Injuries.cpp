@@ -2,14 +2,15 @@
 #include "sim/Injuries.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/FileHelpers.h"
 #include "core/NameText.h"
+#include "core/News.h"
 #include "core/SharedTables.h"
 #include "core/records/InjuryTypeRec.h"
 #include "core/records/RecordFile.h"
-#include "platform/TextFile.h"
 
 namespace tvk::sim {
 
@@ -35,21 +36,23 @@ std::optional<std::vector<InjuryType>> TypesOfClass(const core::LeagueState& sta
     return types;
 }
 
-void SetClass(core::PlayerRec& player, int cls) {
-    player.Status = static_cast<std::uint8_t>(player.Status - player.Status % 10 + cls);
-}
-
 }  // namespace
 
-void AppendNews(const core::LeagueState& state, const std::string& line) {
-    platform::AppendTextLines(state.SwapTra, {line});
+void PostGameNews(const core::LeagueState& state, const std::string& line,
+                  std::vector<std::string>* failedFiles) {
+    const core::FileResult written = core::AppendNews(state, line, core::NewsLogs::Pending);
+    if (written || failedFiles == nullptr) return;
+    const std::string file = written.file.string();
+    if (std::find(failedFiles->begin(), failedFiles->end(), file) == failedFiles->end())
+        failedFiles->push_back(file);
 }
 
-void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int place, int team) {
+void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int place, int team,
+                  std::vector<std::string>* failedFiles) {
     auto& roster = state.RosterBuffer[slot];
     const auto injured =
         std::count_if(roster.begin(), roster.begin() + core::kTeamPlaces,
-                      [](const core::PlayerRec& p) { return p.Status % 100 != 0; });
+                      [](const core::PlayerRec& p) { return core::IsInjured(p.Status); });
     if (injured > 5) return;
 
     core::PlayerRec& player = roster[place];
@@ -59,11 +62,13 @@ void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int
         return;
     }
     int cls = 1;
-    while (cls < 6 && rng.Rand(95 + 3 * state.League.InjuryLevel + 5 * cls) >= durability) ++cls;
+    while (cls < core::kMaxInjuryClass &&
+           rng.Rand(95 + 3 * state.League.InjuryLevel + 5 * cls) >= durability)
+        ++cls;
     if (rng.Rand(100) > durability) cls = 1;
     player.Condition = static_cast<std::uint8_t>(
         std::max(0, player.Condition - (100 - core::InjuryCondition[cls])));
-    SetClass(player, cls);
+    player.Status = core::WithInjuryClass(player.Status, static_cast<std::uint8_t>(cls));
     core::TeamRec& club = state.Teams[team];
     club.LinesValid = core::kFalse16;
 
@@ -80,20 +85,21 @@ void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int
             name = type.name;
         }
     }
-    AppendNews(state, core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
-                          " suffers " + name + ", sidelined " +
-                          std::string(core::InjuryDurations[cls]) + "<BR><BR>");
+    PostGameNews(state,
+                 core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
+                     " suffers " + name + ", sidelined " + std::string(core::InjuryDurations[cls]) +
+                     "<BR><BR>",
+                 failedFiles);
 }
 
 void InjuryRecoveryStep(core::LeagueState& state, platform::Random& rng, int slot, int place,
-                        int team) {
+                        int team, std::vector<std::string>* failedFiles) {
     core::PlayerRec& player = state.RosterBuffer[slot][place];
-    int cls = player.Status % 100;
-    player.Status = static_cast<std::uint8_t>(player.Status - cls);
-    if (cls > 7) cls = 6;
+    int cls = core::InjuryClass(player.Status);
+    if (cls > 7) cls = core::kMaxInjuryClass;
     player.Condition = static_cast<std::uint8_t>(
         std::min(100, player.Condition + rng.Rand(core::InjuryRecovery[cls])));
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= core::kMaxInjuryClass; ++k) {
         if (core::InjuryCondition[k] < player.Condition) {
             cls = k;
             break;
@@ -103,10 +109,12 @@ void InjuryRecoveryStep(core::LeagueState& state, platform::Random& rng, int slo
         cls = 0;
         core::TeamRec& club = state.Teams[team];
         club.LinesValid = core::kFalse16;
-        AppendNews(state, core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
-                              " returns from injury<BR><BR>");
+        PostGameNews(state,
+                     core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
+                         " returns from injury<BR><BR>",
+                     failedFiles);
     }
-    player.Status = static_cast<std::uint8_t>(player.Status + cls);
+    player.Status = core::WithInjuryClass(player.Status, static_cast<std::uint8_t>(cls));
 }
 
 }  // namespace tvk::sim

@@ -113,7 +113,9 @@ std::uint8_t GameEngine::FindSubstitute(int T, std::uint8_t p) {
         }
         return pick;
     };
-    std::uint8_t pick = position < 5 ? bestRested(dressedAt_[T][position], false) : kNobody;
+    std::uint8_t pick = position < static_cast<int>(core::kPositionCount)
+                            ? bestRested(dressedAt_[T][position], false)
+                            : kNobody;
     if (pick == kNobody) pick = bestRested(Dressed[T], true);
     if (pick != kNobody) return pick;
     // Nobody on the bench: the listed player keeps the slot only when he is merely tired.

@@ -8,6 +8,8 @@
 #include "core/TeamTransfer.h"
 #include "sim/EngineText.h"
 #include "sim/FarmGame.h"
+#include "sim/GameFinances.h"
+#include "sim/GameStars.h"
 #include "sim/Injuries.h"
 #include "team/AutoRoster.h"
 
@@ -46,11 +48,11 @@ std::optional<CoachRatings> CoachOf(const core::LeagueState& state, int team) {
 // The rest a player gets on a day he did not play.
 void RestRule(GameEngine& game, core::LeagueState& state, int side, int place, int team) {
     core::PlayerRec& p = state.RosterBuffer[side][place];
-    if (p.Status % 100 == 0) {
+    if (!core::IsInjured(p.Status)) {
         if (game.Rand(19) < 2.0 * game.GameTeam[side].Rating[place][kEndurance])
             p.Condition = static_cast<std::uint8_t>(std::min(100, p.Condition + 1));
     } else {
-        InjuryRecoveryStep(state, game.Generator(), side, place, team);
+        InjuryRecoveryStep(state, game.Generator(), side, place, team, &game.Session().FailedFiles);
     }
 }
 
@@ -97,7 +99,7 @@ void RecordResult(GameEngine& game, core::LeagueState& state, int side) {
         kind = 1;
         Increment(t.Ties);
         if (game.Overtime) Increment(t.SOLosses);
-        Increment(goalie.GameTyingGoals);
+        Increment(core::GoalieTies(goalie));
         if (own.TyingGoalLast)
             if (core::PlayerRec* scorer = scorerOf(g)) Increment(scorer->GameTyingGoals);
     } else if (g > a) {
@@ -105,7 +107,7 @@ void RecordResult(GameEngine& game, core::LeagueState& state, int side) {
         Increment(t.Wins);
         if (game.Overtime) Increment(t.OTWins);
         if (shootout) Increment(t.Ties);
-        Increment(goalie.SHGoals);
+        Increment(core::GoalieWins(goalie));
         if (!shootout)
             if (core::PlayerRec* scorer = scorerOf(a + 1)) Increment(scorer->GameWinningGoals);
     } else {
@@ -113,9 +115,9 @@ void RecordResult(GameEngine& game, core::LeagueState& state, int side) {
         if (game.Overtime) Increment(t.OTLosses);
         if (shootout) Increment(t.SOLosses);
         if (game.Overtime && state.League.PointSystem != 2)
-            Increment(goalie.GameTyingGoals);
+            Increment(core::GoalieTies(goalie));
         else
-            Increment(goalie.GameWinningGoals);
+            Increment(core::GoalieLosses(goalie));
     }
     t.Streak = static_cast<std::uint8_t>(std::min(255, NextStreak(state, team, kind)));
 }
@@ -127,16 +129,20 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
     const int opponentScore = game.GameTeam[1 - side].Score;
     for (int i = 0; i < kPlaces; ++i) {
         core::PlayerRec& p = state.RosterBuffer[side][i];
-        if (p.Suspension != 0 && p.Suspension != 88 && p.Suspension != 99) {
+        if (p.Suspension != 0 && p.Suspension != core::kPersonalReasons &&
+            p.Suspension != core::kHoldout) {
             if (--p.Suspension == 0)
-                AppendNews(state, Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" +
-                                      " completes suspension<BR><BR>");
+                PostGameNews(state,
+                             Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" +
+                                 " completes suspension<BR><BR>",
+                             &game.Session().FailedFiles);
         }
         const double e = g.Rating[i][kEndurance];
         if (g.PlayerState[i] < 0) {
             RestRule(game, state, side, i, team);
         } else {
-            if (g.PlayerState[i] == kInjured) InjurePlayer(state, game.Generator(), side, i, team);
+            if (g.PlayerState[i] == kInjured)
+                InjurePlayer(state, game.Generator(), side, i, team, &game.Session().FailedFiles);
             Add(p.Assists, g.Assists[i]);
             Add(p.Hits, g.Hits[i]);
             if (g.Goals[i] + g.Assists[i] > 0)
@@ -148,11 +154,13 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
                     RestRule(game, state, side, i, team);
                 } else {
                     Increment(p.GP);
-                    Add(p.Shots, g.ShotsAgainst[i]);
-                    Add(p.Goals, g.PIM[i]);
-                    Add(p.PlusMinus, static_cast<long long>(RoundEven(g.TimeOnIce[i] / 60.0)));
-                    if (opponentScore == 0 && g.TimeOnIce[i] / 60.0 >= 45) Increment(p.PPGoals);
-                    if (game.Rand(20) > 2 * e && p.Name[0] != '\0' && p.Condition > 0)
+                    Add(core::ShotsAgainst(p), g.ShotsAgainst[i]);
+                    Add(core::GoaliePIM(p), g.PIM[i]);
+                    Add(core::GoalieMinutes(p),
+                        static_cast<long long>(RoundEven(g.TimeOnIce[i] / 60.0)));
+                    if (opponentScore == 0 && g.TimeOnIce[i] / 60.0 >= 45)
+                        Increment(core::Shutouts(p));
+                    if (game.Rand(20) > 2 * e && core::HoldsPlayer(p) && p.Condition > 0)
                         --p.Condition;
                 }
             } else {
@@ -175,7 +183,7 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
                 }
             }
         }
-        if (p.Status % 100 == 0)
+        if (!core::IsInjured(p.Status))
             p.Condition = static_cast<std::uint8_t>(std::clamp<int>(p.Condition, 95, 100));
         else if (p.Condition > 100)
             p.Condition = 100;
@@ -194,7 +202,7 @@ void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side) {
         const double discipline = std::pow(static_cast<double>(g.Rating[i][kDiscipline]), 1.5);
         int n = 0;
         if (g.PlayerState[i] == kEjectedCausedInjury) {
-            const int c = state.RosterBuffer[1 - side][g.Victim[i]].Status % 100;
+            const int c = core::InjuryClass(state.RosterBuffer[1 - side][g.Victim[i]].Status);
             if (game.Rand(limit) > discipline + 65 - 5 * c) {
                 if (c > 1) {
                     const int times = game.Rand(3);
@@ -207,12 +215,14 @@ void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side) {
         if (state.League.SuspensionsOn != 0 && n > 0) {
             p.Suspension = static_cast<std::uint8_t>(n);
             // The player leaves the dressed roster; an injury from this game stays recorded.
-            p.Status = static_cast<std::uint8_t>(100 + p.Status % 100);
+            p.Status = core::WithRosterLevel(p.Status, core::kScratched);
             const std::string games = std::to_string(n);
             game.GameNotes.push_back(Condense(p.Name) + " receives " + games +
                                      " game suspension<BR>");
-            AppendNews(state, Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" + " suspended " +
-                                  games + " games<BR><BR>");
+            PostGameNews(state,
+                         Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" + " suspended " +
+                             games + " games<BR><BR>",
+                         &game.Session().FailedFiles);
         }
     }
 }
@@ -261,10 +271,14 @@ GameResult PlayGame(GameServices& services, int visitor, int home) {
 
 void RecordGameResults(GameEngine& game, GameServices& services) {
     core::LeagueState& state = services.State;
+    GameSession& session = services.Session;
     const core::LeagueRec& league = state.League;
-    if (league.FarmLeagueOn != 0 && league.InPlayoffs == 0)
-        game.FarmBoxText =
-            SimFarmGame(state, game.Generator(), game.GameTeams[1], game.GameTeams[0]);
+    if (league.FarmLeagueOn != 0 && league.InPlayoffs == 0) {
+        const FarmGameResult farm =
+            PlayFarmGame(state, game.Generator(), game.GameTeams[1], game.GameTeams[0]);
+        RecordFarmGame(state, game.Generator(), farm, &session.FailedFiles);
+        game.FarmBoxText = FarmBoxText(state, farm);
+    }
     if (league.InPlayoffs != 0 && league.SeasonComplete == 0) RecordSeries(game, state);
 
     for (int side = 0; side < 2; ++side) {
@@ -285,8 +299,9 @@ void RecordGameResults(GameEngine& game, GameServices& services) {
     }
     for (int side = 0; side < 2; ++side) RecordSuspensions(game, state, side);
     SwitchMenus(state, services.Menus);
+    CreditStarPoints(game);
+    BookGameFinances(game, state);
 
-    GameSession& session = services.Session;
     const auto written = WriteBoxScore(game, services);
     if (!written)
         session.FailedFiles.push_back("box score of game " +

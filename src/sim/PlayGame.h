@@ -31,7 +31,10 @@ struct GameServices {
 // the next one (the exhibition handler writes its box score from there).
 GameResult PlayGame(GameServices& services, int visitor, int home);
 
-// Records a finished counted game (its teams still in roster slots 0 and 1).
+// Records a finished counted game (its teams still in roster slots 0 and 1), step by step: the
+// farm game, the playoff series, standings and statistics, suspensions, the stars' points
+// (CreditStarPoints), the crowd, gate and finances (BookGameFinances); then it writes the box score
+// and saves both teams.
 void RecordGameResults(GameEngine& game, GameServices& services);
 
 // New suspensions of side `side` after the game (ejections that injured, heavy penalty minutes).
@@ -40,10 +43,11 @@ void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side);
 // The new streak code of team `team` after a result of `kind` (0 loss, 1 tie, 2 win).
 int NextStreak(const core::LeagueState& state, int team, int kind);
 
-// Writes the box score of the finished game to the TRANSFER folder and, for a league game, books
-// attendance, gate and expenses. Returns the file name written, or nothing when the file could not
-// be written (the finances are booked all the same).
-std::optional<std::string> WriteBoxScore(GameEngine& game, GameServices& services);
+// Writes the box score of the finished game to the TRANSFER folder; for an exhibition game it then
+// shows the final score. It changes no league data: a league game's stars' points, crowd and gate
+// are booked before it (RecordGameResults). Returns the file name written, or nothing when the file
+// could not be written.
+std::optional<std::string> WriteBoxScore(const GameEngine& game, GameServices& services);
 
 // Shows, once, the files that could not be written during a run of several games (box scores,
 // team saves), then each message the run held back, and forgets them. Nothing is shown when there

@@ -117,7 +117,7 @@ void GameEngine::ScoreGoal(std::uint8_t shooter, std::uint8_t goalie, std::uint8
 
     ++attack.Goals[shooter];
     ++defence.GoalsAgainst[goalie];
-    AddToInt16(Player(D, goalie).PIM, 1);
+    AddToInt16(core::GoalsAgainst(Player(D, goalie)), 1);
     if (attack.GoalScorer.size() <= static_cast<std::size_t>(attack.Score))
         attack.GoalScorer.resize(attack.Score + 1, kNobody);
     attack.GoalScorer[attack.Score] = shooter;

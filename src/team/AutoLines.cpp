@@ -8,6 +8,10 @@
 #include "team/LineTransfer.h"
 
 namespace tvk::team {
+
+using core::kDefenceman, core::kGoalie, core::kCentre, core::kLeftWing, core::kRightWing;
+using core::kDressed, core::kTeamPlaces;
+
 namespace {
 
 using Filter = std::function<bool(std::size_t)>;
@@ -17,7 +21,7 @@ using Value = std::function<int(std::size_t)>;
 std::uint8_t Search(const Filter& passes, const Value& value) {
     int best = 0;
     std::uint8_t result = kNoPlace;
-    for (std::size_t i = 0; i < kPlaces; ++i) {
+    for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         if (!passes(i)) continue;
         const int v = value(i);
         if (v > best) {
@@ -110,13 +114,13 @@ std::uint8_t BestPlayer(const core::LeagueState& state, LineFlags& flags, std::u
                         std::uint8_t Pos, std::uint8_t style) {
     const auto& roster = state.RosterBuffer[Tm];
     auto dressed = [&](std::size_t i) {
-        return roster[i].Status == kDressed && !flags.UsedInUnit[i] &&
+        return core::HealthyAt(roster[i].Status, kDressed) && !flags.UsedInUnit[i] &&
                Matches(roster[i].Position, Pos);
     };
     // The last two searches take players of any status, so an empty place must be kept out
     // by hand: it reads as a centre in full condition.
     auto freeInUnit = [&](std::size_t i) {
-        return roster[i].Name[0] != '\0' && !flags.UsedInUnit[i];
+        return core::HoldsPlayer(roster[i]) && !flags.UsedInUnit[i];
     };
     auto rating = [&](std::size_t i) { return Rating(state, i, Tm, style); };
 

@@ -20,8 +20,8 @@ enum Playstyle : std::uint8_t {
 // Working state of one AutoLines run: the players already placed in the unit being filled and in
 // any unit of the group being filled.
 struct LineFlags {
-    std::array<bool, kPlaces> UsedInUnit{};
-    std::array<bool, kPlaces> UsedInGroup{};
+    std::array<bool, core::kTeamPlaces> UsedInUnit{};
+    std::array<bool, core::kTeamPlaces> UsedInGroup{};
 
     void ClearUnit() { UsedInUnit.fill(false); }
     void ClearAll() {

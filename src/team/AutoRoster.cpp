@@ -9,16 +9,16 @@
 #include "team/RosterTransfer.h"
 
 namespace tvk::team {
+
+using core::kDefenceman, core::kGoalie, core::kCentre, core::kLeftWing, core::kRightWing;
+using core::kFarm, core::kScratched, core::kDressed, core::kTeamPlaces;
+
 namespace {
 
 constexpr std::uint8_t kReleaseAsked = 1;
 
 bool Matches(std::uint8_t position, std::uint8_t Pos) {
     return Pos == kAnySkater ? position != kGoalie : position == Pos;
-}
-
-bool IsFilled(const core::PlayerRec& player) {
-    return player.Name[0] != '\0';
 }
 
 // A player whose release is pending leaves the roster at the next transfer: dressing him would
@@ -32,7 +32,7 @@ template <class Filter>
 std::uint8_t BestByOverall(const core::LeagueState& state, std::uint8_t Tm, Filter passes) {
     int best = 0;
     std::uint8_t result = kNoPlace;
-    for (std::size_t i = 0; i < kPlaces; ++i) {
+    for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         if (!passes(i)) continue;
         const int v = core::Overall(state, Tm, i);
         if (v > best) {
@@ -65,7 +65,7 @@ std::uint8_t BestAvailable(const core::LeagueState& state, const TeamState& team
     const auto& roster = state.RosterBuffer[Tm];
     int best = 0;
     std::uint8_t result = kNoPlace;
-    for (std::size_t i = 0; i < kPlaces; ++i) {
+    for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         const core::PlayerRec& player = roster[i];
         if (!Matches(player.Position, Pos) || player.Suspension != 0 ||
             team.WorkingStatus[i] != kScratched || IsLeaving(player))
@@ -87,8 +87,8 @@ std::uint8_t PromoteMinor(const core::LeagueState& state, const TeamState& team,
     std::uint8_t found = BestByOverall(state, Tm, [&](std::size_t i) {
         const core::PlayerRec& player = roster[i];
         const std::uint8_t level = team.WorkingStatus[i];
-        return (level == kFarm || level == kScratched) && player.Status % 100 == 0 &&
-               player.Suspension == 0 && IsFilled(player) && player.Position == Pos &&
+        return (level == kFarm || level == kScratched) && !core::IsInjured(player.Status) &&
+               player.Suspension == 0 && core::HoldsPlayer(player) && player.Position == Pos &&
                !IsLeaving(player);
     });
     if (found != kNoPlace) return found;
@@ -96,12 +96,12 @@ std::uint8_t PromoteMinor(const core::LeagueState& state, const TeamState& team,
     // This search leaves the suspension untested, and serves a goalie's place as well.
     found = BestByOverall(state, Tm, [&](std::size_t i) {
         const core::PlayerRec& player = roster[i];
-        return team.WorkingStatus[i] == kFarm && player.Position != kGoalie && IsFilled(player) &&
-               !IsLeaving(player);
+        return team.WorkingStatus[i] == kFarm && player.Position != kGoalie &&
+               core::HoldsPlayer(player) && !IsLeaving(player);
     });
     if (found != kNoPlace) return found;
 
-    for (std::size_t i = 0; i < kPlaces; ++i)
+    for (std::size_t i = 0; i < kTeamPlaces; ++i)
         if (team.WorkingStatus[i] == kDressed) return static_cast<std::uint8_t>(i);
     return kNoPlace;
 }
@@ -110,7 +110,7 @@ bool AutoRoster(core::LeagueState& state, TeamState& team, platform::Ui& ui,
                 const platform::Clock& clock, std::uint8_t Tm, std::uint8_t Condition) {
     ResetFlags(state, team, Tm);
     for (std::uint8_t& level : team.WorkingStatus)
-        if (level >= kDressed) level = static_cast<std::uint8_t>(level - 100);
+        if (core::RosterLevel(level) == kDressed) level = core::WithRosterLevel(level, kScratched);
 
     for (const Pick& pick : kPicks) {
         const std::uint8_t place = BestAvailable(state, team, Tm, pick.pos, pick.kind);

@@ -2,7 +2,6 @@
 #include "team/GameRoster.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/NameText.h"
 #include "platform/Text.h"
@@ -32,11 +31,7 @@ bool IsSuspended(const core::PlayerRec& player) {
 
 // A sorted list box orders its entries by text without regard to case.
 bool ListOrder(const RosterEntry& a, const RosterEntry& b) {
-    return std::lexicographical_compare(a.text.begin(), a.text.end(), b.text.begin(), b.text.end(),
-                                        [](char x, char y) {
-                                            return std::tolower(static_cast<unsigned char>(x)) <
-                                                   std::tolower(static_cast<unsigned char>(y));
-                                        });
+    return core::ListsBefore(a.text, b.text);
 }
 
 // The protection groups: forwards, defencemen, goalies.
@@ -135,7 +130,7 @@ void GameRoster::ListPlayers() {
     for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
         const core::PlayerRec& player = state_.RosterBuffer[0][i];
         if (!Listed(player)) continue;
-        const std::size_t level = team_.WorkingStatus[i] / 100;
+        const std::size_t level = core::RosterLevel(team_.WorkingStatus[i]) / core::kScratched;
         if (level >= kRosterLists || player.Position >= core::kPositionCount ||
             !positionShown_[player.Position])
             continue;
@@ -160,10 +155,16 @@ void GameRoster::SetProtectionView(bool on) {
 }
 
 void GameRoster::Move(RosterMove move, const std::vector<std::uint8_t>& places) {
-    const std::size_t from = move == RosterMove::Scratch ? 2 : move == RosterMove::ToPros ? 0 : 1;
-    const int step = move == RosterMove::Scratch || move == RosterMove::ToFarm ? -100 : 100;
+    // The roster level a move takes a player from, and the one it takes him to.
+    const std::uint8_t from = move == RosterMove::Scratch  ? core::kDressed
+                              : move == RosterMove::ToPros ? core::kFarm
+                                                           : core::kScratched;
+    const std::uint8_t to = move == RosterMove::Dress    ? core::kDressed
+                            : move == RosterMove::ToFarm ? core::kFarm
+                                                         : core::kScratched;
     for (std::uint8_t place : places) {
-        if (place >= core::kTeamPlaces || team_.WorkingStatus[place] / 100 != from) continue;
+        if (place >= core::kTeamPlaces || core::RosterLevel(team_.WorkingStatus[place]) != from)
+            continue;
         const core::PlayerRec& player = state_.RosterBuffer[0][place];
         const bool unavailable = core::IsInjured(team_.WorkingStatus[place]) || IsSuspended(player);
         if (move == RosterMove::Dress && unavailable) {
@@ -181,7 +182,7 @@ void GameRoster::Move(RosterMove move, const std::vector<std::uint8_t>& places) 
                 break;
             }
         }
-        team_.WorkingStatus[place] = static_cast<std::uint8_t>(team_.WorkingStatus[place] + step);
+        team_.WorkingStatus[place] = core::WithRosterLevel(team_.WorkingStatus[place], to);
     }
     rosterChanged_ = true;
     ListPlayers();

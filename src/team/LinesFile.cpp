@@ -6,6 +6,7 @@
 
 #include "core/FileTransaction.h"
 #include "core/LeagueCodes.h"
+#include "core/LinesDirectory.h"
 #include "core/NameText.h"
 #include "platform/Text.h"
 #include "team/LineTransfer.h"
@@ -74,6 +75,22 @@ core::FileResult WriteLinesFile(const std::filesystem::path& path, const core::L
     std::string reason;
     if (core::ReplaceFileWithBytes(path, bytes, &reason)) return core::FileResult::Ok();
     return core::FileResult::Failed(path, reason.empty() ? "the file cannot be written" : reason);
+}
+
+core::FileResult DeleteLinesFile(const core::LeagueState& state, std::uint8_t t) {
+    if (t >= core::kMaxTeams) return core::FileResult::Ok();
+    const std::optional<std::string> name = LinesFileName(state.Teams[t].Name);
+    if (!name) return core::FileResult::Ok();
+    const core::LinesDirectoryRead read = core::ReadLinesDirectory(state.AppDir);
+    if (!read.error.empty())
+        return core::FileResult::Failed(state.AppDir / core::kLinesDirectoryFile, read.error);
+    const std::filesystem::path folder =
+        read.folder ? core::LinesFolderPath(state.AppDir, *read.folder) : state.AppDir;
+    const std::filesystem::path path = folder / *name;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return core::FileResult::Ok();
+    if (std::filesystem::remove(path, ec)) return core::FileResult::Ok();
+    return core::FileResult::Failed(path, ec ? ec.message() : "the file cannot be deleted");
 }
 
 bool PasswordMatches(const core::LinesFileRec& rec, const core::TeamRec& team) {

@@ -39,6 +39,12 @@ core::LinesFileRec MakeLinesFileRec(std::uint8_t teamIndex, const std::string& p
 // is left as it was and the result names it.
 core::FileResult WriteLinesFile(const std::filesystem::path& path, const core::LinesFileRec& rec);
 
+// Deletes team t's lines file, when there is one, from the lines folder (the folder that
+// LinesDirectory.txt names, the program folder while that file is missing): a trade has changed
+// the roster it was made for. The result names the file that could not be deleted, or
+// LinesDirectory.txt when it cannot be read.
+core::FileResult DeleteLinesFile(const core::LeagueState& state, std::uint8_t t);
+
 // True when the file's password equals the team's, all ten bytes, case counting.
 bool PasswordMatches(const core::LinesFileRec& rec, const core::TeamRec& team);
 

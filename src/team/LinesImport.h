@@ -24,7 +24,7 @@ inline constexpr const char* kNoLinesFile = "No Lines file found";
 inline constexpr const char* kSuspendedDressed = "Trying to use a suspended player";
 
 // Why the file's statuses cannot be applied to the players of roster slot Tm, or nullopt: a
-// suspended player whom the file dresses (status exactly 200) gives "Trying to use a suspended
+// suspended player whom the file dresses (status exactly kDressed) gives "Trying to use a suspended
 // player" wherever he stands; otherwise the first injured player the file dresses gives his name
 // and " is being dressed".
 std::optional<std::string> LinesStatusError(const core::RosterSlot& players,

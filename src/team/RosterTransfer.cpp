@@ -8,13 +8,14 @@
 
 namespace tvk::team {
 
+using core::kFarm, core::kScratched, core::kTeamPlaces;
+
 void ResetFlags(core::LeagueState& state, TeamState& team, std::uint8_t Tm) {
-    for (std::size_t i = 0; i < kPlaces; ++i) {
+    for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         core::PlayerRec& player = state.RosterBuffer[Tm][i];
-        const std::uint8_t injury = player.Status % 100;
-        if (injury > 0) {
-            team.WorkingStatus[i] = static_cast<std::uint8_t>(kScratched + injury);
-            if (player.Status < kScratched) player.Status = team.WorkingStatus[i];
+        if (core::IsInjured(player.Status)) {
+            team.WorkingStatus[i] = core::WithRosterLevel(player.Status, kScratched);
+            if (!core::IsPro(player.Status)) player.Status = team.WorkingStatus[i];
             if (player.Condition < 10) player.Condition = 100;
         } else {
             team.WorkingStatus[i] = player.Status;
@@ -33,7 +34,7 @@ void ApplyStatus(core::LeagueState& state, const TeamState& team, platform::Ui& 
                  const platform::Clock& clock, std::uint8_t Tm, std::uint8_t Pl) {
     core::PlayerRec& player = state.RosterBuffer[Tm][Pl];
     player.Status = team.WorkingStatus[Pl];
-    if (player.Status == kFarm && team.OriginalStatus[Pl] >= kScratched) {
+    if (player.Status == kFarm && core::IsPro(team.OriginalStatus[Pl])) {
         // Either way the status is settled: exempt players stay on the farm as set above.
         (void)CheckWaivers(state, ui, clock, Tm, Pl, kCurrentTeam);
     }
@@ -44,7 +45,7 @@ void ApplyStatus(core::LeagueState& state, const TeamState& team, platform::Ui& 
 bool TransferBuffer(core::LeagueState& state, const TeamState& team, platform::Ui& ui,
                     const platform::Clock& clock, std::uint8_t Tm) {
     bool allReleased = true;
-    for (std::size_t i = 0; i < kPlaces; ++i) {
+    for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         const auto Pl = static_cast<std::uint8_t>(i);
         core::PlayerRec& player = state.RosterBuffer[Tm][Pl];
         if (player.ReleasePending != kReleaseAsked) {

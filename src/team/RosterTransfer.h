@@ -11,9 +11,9 @@
 
 namespace tvk::team {
 
-// Fills WorkingStatus and OriginalStatus from roster slot Tm. An injured player is held at 100 plus
-// his injury class; an injured farm player joins the pro roster in the slot at once, and an injured
-// player whose condition is below 10 gets condition 100.
+// Fills WorkingStatus and OriginalStatus from roster slot Tm. An injured player is held scratched
+// (kScratched) with his injury class; an injured farm player joins the pro roster in the slot at
+// once, and an injured player whose condition is below 10 gets condition 100.
 void ResetFlags(core::LeagueState& state, TeamState& team, std::uint8_t Tm);
 
 namespace roster {

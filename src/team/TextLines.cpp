@@ -10,6 +10,8 @@
 
 namespace tvk::team {
 
+using core::kDressed, core::kScratched, core::kTeamPlaces;
+
 namespace {
 
 constexpr const char* kNotEnoughPlayers = "Not Enough Players";
@@ -32,7 +34,7 @@ class Reader {
 public:
     Reader(const std::string& text, const core::RosterSlot& players)
         : items_(text), players_(players) {
-        for (std::size_t p = 0; p < kPlaces; ++p)
+        for (std::size_t p = 0; p < kTeamPlaces; ++p)
             result_.statuses[p] = players[p].Status == kDressed ? kScratched : players[p].Status;
         for (auto& unit : result_.lines) unit.fill(kNoPlace);
     }
@@ -79,7 +81,7 @@ private:
 
     // The first filled place whose player wears `number`.
     std::optional<std::uint8_t> Wearer(double number) const {
-        for (std::uint8_t p = 0; p < kPlaces; ++p)
+        for (std::uint8_t p = 0; p < kTeamPlaces; ++p)
             if (core::HoldsPlayer(players_[p]) && players_[p].Number == number) return p;
         return std::nullopt;
     }
@@ -164,7 +166,7 @@ std::optional<StatusBlock> ImportTextLines(core::LeagueState& state, TeamState& 
         return std::nullopt;
     }
     StatusBlock before{};
-    for (std::size_t p = 0; p < kPlaces; ++p) {
+    for (std::size_t p = 0; p < kTeamPlaces; ++p) {
         before[p] = players[p].Status;
         players[p].Status = read.statuses[p];
     }
@@ -173,7 +175,7 @@ std::optional<StatusBlock> ImportTextLines(core::LeagueState& state, TeamState& 
 }
 
 void RestoreStatuses(core::LeagueState& state, std::uint8_t Tm, const StatusBlock& statuses) {
-    for (std::size_t p = 0; p < kPlaces; ++p) state.RosterBuffer[Tm][p].Status = statuses[p];
+    for (std::size_t p = 0; p < kTeamPlaces; ++p) state.RosterBuffer[Tm][p].Status = statuses[p];
 }
 
 }  // namespace tvk::team

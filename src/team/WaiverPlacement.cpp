@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/NameText.h"
+#include "core/News.h"
 #include "core/records/RecordFile.h"
 #include "core/records/WaiverRec.h"
-#include "platform/TextFile.h"
 #include "team/TeamState.h"
 
 namespace tvk::team {
@@ -23,7 +23,7 @@ bool IsExempt(const core::LeagueRec& league, const core::PlayerRec& player) {
 
 // On the pro roster, not dressed, with his injury digit.
 void KeepOnProRoster(core::PlayerRec& player) {
-    player.Status = static_cast<std::uint8_t>(player.Status % 100 + kScratched);
+    player.Status = core::WithRosterLevel(player.Status, core::kScratched);
 }
 
 bool AlreadyOnWaivers(const core::RecordFile& file, const std::string& name) {
@@ -82,15 +82,16 @@ bool CheckWaivers(core::LeagueState& state, platform::Ui& ui, const platform::Cl
         KeepOnProRoster(player);
         return false;
     }
-    player.Status = static_cast<std::uint8_t>(player.Status % 100);
+    player.Status = core::WithRosterLevel(player.Status, core::kFarm);
 
     const std::uint8_t lineTeam = RT == kCurrentTeam ? state.CurrentTeam : RT;
     const std::string line = core::Condense(state.Teams[lineTeam].Name) + " place " +
                              core::Condense(player.Name) + " on waivers<BR><BR>";
-    for (const auto& log : {state.SwapTra, state.SwapHtr})
-        if (!platform::AppendTextLines(log, {line}))
-            ui.MessageBox("The transaction log " + log.string() + " could not be written.",
-                          teamName, platform::MsgIcon::Critical);
+    if (const core::FileResult logged =
+            core::AppendNews(state, line, core::NewsLogs::PendingAndSeason);
+        !logged)
+        ui.MessageBox("The transaction log " + logged.file.string() + " could not be written.",
+                      teamName, platform::MsgIcon::Critical);
     return false;
 }
 

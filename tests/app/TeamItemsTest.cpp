@@ -51,7 +51,7 @@ struct Program {
         for (int i = 0; i < 20; ++i) {
             dressed.push_back(
                 testing::MiniPlayer("Dressed " + std::to_string(i), positions[i], i + 1));
-            dressed.back().Status = 200;
+            dressed.back().Status = core::kDressed;
         }
         testing::WriteRoster(Ros(), 3, dressed);
         EXPECT_TRUE(core::WriteLastLeague(state.AppDir, League()));
@@ -102,8 +102,8 @@ TEST(TeamItems, SetGameRosterRenumbersOpensOnTheCurrentTeamAndKeepsItsEdits) {
     EXPECT_TRUE(p.state.LeagueChanged);
     const core::LeagueState again = p.SavedAndLoaded(2);
     const auto& slot = again.RosterBuffer[0];
-    EXPECT_EQ(slot[1].Status, 200);
-    EXPECT_EQ(slot[0].Status, 100);
+    EXPECT_EQ(slot[1].Status, core::kDressed);
+    EXPECT_EQ(slot[0].Status, core::kScratched);
     EXPECT_EQ(slot[0].Number, 5);
     EXPECT_EQ(slot[1].Number, 6);  // renumbered when the window opened
     EXPECT_EQ(slot[2].Number, 7);

@@ -59,12 +59,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FixtureShapes,
 TEST(FixtureLeague, LoadsInTheFullEditionWithoutAWordAndHoldsWhatWasBuilt) {
     FixtureLeague fixture(SixteenTeams(3));
     const datagen::GeneratedLeague& expected = fixture.Expected();
-    auto state = std::make_unique<core::LeagueState>(MiniState(fixture.AppDir(), "Tarvona"));
-    state->LastLeague = fixture.Base();
-    state->LeagueName = "fixture";
     platform::ScriptedUi ui;
     core::LoadServices services;
-    ASSERT_EQ(core::LoadLg(*state, ui, services, fixture.Base()), core::LoadResult::Loaded);
+    auto state = std::make_unique<core::LeagueState>(fixture.Load(ui, services, "Tarvona"));
     EXPECT_TRUE(ui.Boxes().empty());
 
     EXPECT_EQ(core::Encode(state->League), core::Encode(expected.League));

@@ -41,20 +41,11 @@ fs::path Ext(const fs::path& base, const char* ext) {
     return WithExtension(base, ext);
 }
 
-struct Fixture {
-    TempDir dir;
-    fs::path base = dir / "leagues/mini";
-    LeagueState state;
-    ScriptedUi ui;
-    LoadServices services;
-
+// The mini league written, ready to load.
+struct Fixture : testing::MiniLeagueFixture {
     explicit Fixture(const MiniLeagueSpec& spec = {}, const std::string& title = "Tarvona")
-        : state(testing::MiniState(dir / "app", title)) {
-        testing::WriteMiniLeague(base, spec);
-    }
-    LoadResult Load() {
-        state.LastLeague = base;
-        return LoadLg(state, ui, services, base);
+        : MiniLeagueFixture(title) {
+        WriteLeague(spec);
     }
     void SetLeagueByte(std::size_t offset, std::uint8_t value) {
         std::string bytes = ReadFileBytes(Ext(base, "lge"));
@@ -468,9 +459,9 @@ TEST(LeagueLoadSave, MenusAfterAFullEditionLoadFollowTheSeasonFlags) {
 TEST(TeamTransfer, LoadteamClearsEmptyPlacesAndReadsConditionZeroAsHundred) {
     TempDir dir;
     LeagueState state = testing::MiniState(dir / "app");
-    PlayerRec empty = testing::MiniPlayer("x", 2, 7);
+    PlayerRec empty = testing::MiniPlayer("x", kRightWing, 7);
     empty.Name[0] = '\0';
-    PlayerRec tired = testing::MiniPlayer("Tired One", 1, 8);
+    PlayerRec tired = testing::MiniPlayer("Tired One", kLeftWing, 8);
     tired.Condition = 0;
     testing::WriteRoster(state.SwapRos, 3, {empty, tired});
     loadteam(state, 3, 1);
@@ -486,8 +477,8 @@ TEST(TeamTransfer, LoadteamClearsEmptyPlacesAndReadsConditionZeroAsHundred) {
 TEST(TeamTransfer, SaveTeamWritesTheTeamsRecordsOnly) {
     TempDir dir;
     LeagueState state = testing::MiniState(dir / "app");
-    state.RosterBuffer[0][49] = testing::MiniPlayer("Last Place", 4, 30);
-    state.RosterBuffer[0][50] = testing::MiniPlayer("Spare Place", 4, 31);
+    state.RosterBuffer[0][49] = testing::MiniPlayer("Last Place", kGoalie, 30);
+    state.RosterBuffer[0][50] = testing::MiniPlayer("Spare Place", kGoalie, 31);
     state.Teams[2].Name = "Gamma     ";
     state.Prospects[0].Name[5] = std::string(22, 'p');
     ASSERT_TRUE(SaveTeam(state, 2, 0));

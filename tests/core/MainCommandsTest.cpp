@@ -18,16 +18,11 @@ using platform::MsgResult;
 using platform::ScriptedUi;
 using testing::TempDir;
 
-struct Fixture {
-    TempDir dir;
-    LeagueState state = testing::MiniState(dir / "app");
-    ScriptedUi ui;
-    LoadServices services;
-
+// The mini league of `teams` teams, loaded.
+struct Fixture : testing::MiniLeagueFixture {
     explicit Fixture(int teams = 4) {
-        testing::WriteMiniLeague(dir / "lg/mini", testing::MiniLeagueSpec{.teams = teams});
-        state.LastLeague = dir / "lg/mini";
-        EXPECT_EQ(LoadLg(state, ui, services, state.LastLeague), LoadResult::Loaded);
+        WriteLeague(testing::MiniLeagueSpec{.teams = teams});
+        EXPECT_EQ(Load(), LoadResult::Loaded);
     }
 };
 

@@ -16,10 +16,14 @@ TEST(Condense, Cases) {
     const struct {
         std::string in, out;
     } cases[] = {
-        {"          ", ""},      {std::string(10, '\0'), ""},
-        {"Abcde     ", "Abcde"}, {"Ab\0cd  "s, "Ab"},
-        {"Ab\0cd"s, "Ab\0cd"s},  // ends in neither: unchanged, zero included
-        {" Ab ", " Ab"},         {"", ""},
+        {"          ", ""},
+        {std::string(10, '\0'), ""},
+        {"Abcde     ", "Abcde"},
+        {"Ab\0cd  "s, "Ab"},
+        {"Bob\0Smithson"s, "Bob"},  // cut at the first zero, whatever the text ends in
+        {"\0Bob"s, ""},
+        {" Ab ", " Ab"},
+        {"", ""},
         {"Ab \0 \0"s, "Ab"},  // blanks and zeros in any mix
         {"Ab\0\0cd\0"s, "Ab"},
     };

@@ -4,29 +4,18 @@
 #include <array>
 #include <string>
 
+#include "core/LeagueCodes.h"
 #include "core/Ratings.h"
 
 namespace tvk::core {
 namespace {
 
-using Thirteen = std::array<std::uint8_t, 13>;  // IT SP ST EN DU DI SK PA PC DF SC EX LD
+using Thirteen = std::array<std::uint8_t, kRatingCount>;  // IT SP ST EN DU DI SK PA PC DF SC EX LD
 
 PlayerRec Player(std::uint8_t position, const Thirteen& r) {
     PlayerRec p;
     p.Position = position;
-    p.Intensity = r[0];
-    p.Speed = r[1];
-    p.Strength = r[2];
-    p.Endurance = r[3];
-    p.Durability = r[4];
-    p.Discipline = r[5];
-    p.Skating = r[6];
-    p.Passing = r[7];
-    p.PuckControl = r[8];
-    p.Defence = r[9];
-    p.Scoring = r[10];
-    p.Experience = r[11];
-    p.Leadership = r[12];
+    for (std::size_t k = 0; k < kRatingCount; ++k) p.*kRatingFields[k] = r[k];
     return p;
 }
 
@@ -35,8 +24,6 @@ Thirteen All(std::uint8_t v) {
     r.fill(v);
     return r;
 }
-
-constexpr std::uint8_t C = 0, LW = 1, RW = 2, D = 3, G = 4;
 
 TEST(Ratings, Overall) {
     const Thirteen defenceman = {75, 70, 85, 80, 80, 60, 70, 60, 65, 85, 50, 70, 65};
@@ -54,15 +41,15 @@ TEST(Ratings, Overall) {
         PlayerRec player;
         int expected;
     } cases[] = {
-        {"forward all 50", Player(C, All(50)), 55},
-        {"forward all 99 is capped", Player(RW, All(99)), 99},
-        {"goalie all 99", Player(G, All(99)), 95},
-        {"goalie all 80", Player(G, All(80)), 76},
-        {"goalie ignores DF and SC", Player(G, goalieSkaterOnly), 0},
-        {"defenceman sum 4960", Player(D, defenceman), 77},
-        {"forward sum 5015", Player(LW, forward), 78},
-        {"tied defenceman is offensive", Player(D, tie), 53},
-        {"defensive defenceman", Player(D, defensiveSide), 58},
+        {"forward all 50", Player(kCentre, All(50)), 55},
+        {"forward all 99 is capped", Player(kRightWing, All(99)), 99},
+        {"goalie all 99", Player(kGoalie, All(99)), 95},
+        {"goalie all 80", Player(kGoalie, All(80)), 76},
+        {"goalie ignores DF and SC", Player(kGoalie, goalieSkaterOnly), 0},
+        {"defenceman sum 4960", Player(kDefenceman, defenceman), 77},
+        {"forward sum 5015", Player(kLeftWing, forward), 78},
+        {"tied defenceman is offensive", Player(kDefenceman, tie), 53},
+        {"defensive defenceman", Player(kDefenceman, defensiveSide), 58},
         {"empty place", PlayerRec{}, 5},
         {"position code above 4", Player(5, All(80)), 0},
     };
@@ -78,12 +65,12 @@ TEST(Ratings, RoleRatings) {
         int offense, defense, sniper;
     } cases[] = {
         {"empty place", PlayerRec{}, 5, 0, 0},
-        {"all 90", Player(C, All(90)), 95, 90, 90},
-        {"all 99 is capped", Player(C, All(99)), 99, 99, 99},
-        {"forward shooter", Player(RW, sniper), 35, 7, 76},
-        {"defenceman shooter", Player(D, sniper), 35, 7, 71},
-        {"defenceman without shot", Player(D, All(0)), 5, 0, -5},
-        {"goalie is rated like anyone", Player(G, All(90)), 95, 90, 90},
+        {"all 90", Player(kCentre, All(90)), 95, 90, 90},
+        {"all 99 is capped", Player(kCentre, All(99)), 99, 99, 99},
+        {"forward shooter", Player(kRightWing, sniper), 35, 7, 76},
+        {"defenceman shooter", Player(kDefenceman, sniper), 35, 7, 71},
+        {"defenceman without shot", Player(kDefenceman, All(0)), 5, 0, -5},
+        {"goalie is rated like anyone", Player(kGoalie, All(90)), 95, 90, 90},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OffenseRating(c.player), c.offense) << c.what;
@@ -94,8 +81,8 @@ TEST(Ratings, RoleRatings) {
 
 TEST(Ratings, SlotAndPlaceArgumentOrders) {
     LeagueState state;
-    state.RosterBuffer[1][7] = Player(C, All(90));
-    state.RosterBuffer[0][1] = Player(G, All(80));
+    state.RosterBuffer[1][7] = Player(kCentre, All(90));
+    state.RosterBuffer[0][1] = Player(kGoalie, All(80));
     EXPECT_EQ(Overall(state, 1, 7), 95);        // slot first
     EXPECT_EQ(OffenseRating(state, 7, 1), 95);  // place first
     EXPECT_EQ(DefenseRating(state, 7, 1), 90);

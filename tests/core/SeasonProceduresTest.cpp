@@ -86,7 +86,7 @@ TEST(SeasonReset, ResetLeagueZeroesTheSeasonAndHealsOnlyOutsideAFinishedSeason) 
         p.Goals = 12;
         p.Hits = 40;
         p.Traded = kTrue16;
-        p.Status = 205;
+        p.Status = MakeStatus(kDressed, 5);
         p.Condition = 40;
         p.Suspension = 3;
         ASSERT_TRUE(SaveTeam(state, 1, 0));
@@ -105,7 +105,7 @@ TEST(SeasonReset, ResetLeagueZeroesTheSeasonAndHealsOnlyOutsideAFinishedSeason) 
         EXPECT_EQ(q.Hits, 0);
         EXPECT_EQ(q.Traded, 0);
         EXPECT_EQ(q.Suspension, 3);
-        EXPECT_EQ(q.Status, c.healed ? 200 : 205) << c.what;
+        EXPECT_EQ(q.Status, MakeStatus(kDressed, c.healed ? 0 : 5)) << c.what;
         EXPECT_EQ(q.Condition, c.healed ? 100 : 40) << c.what;
         EXPECT_EQ(RecordFile(state.SwapTms, 254).Read<TeamRec>(2).Wins, 0);
     }

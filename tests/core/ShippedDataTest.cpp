@@ -42,18 +42,16 @@ TEST(ShippedData, PlayerDatabaseHoldsAThousandPlausibleFreePlayers) {
         EXPECT_EQ(rec.InLeague, core::kFalse16);
         EXPECT_NE(core::Condense(p.Name), "");
         EXPECT_TRUE(names.insert(core::Condense(p.Name)).second) << "duplicate name";
-        EXPECT_LT(p.Position, 5);
+        EXPECT_LT(p.Position, core::kPositionCount);
         EXPECT_TRUE(p.Number >= 1 && p.Number <= 99);
         EXPECT_TRUE(p.Age >= 18 && p.Age <= 40);
         EXPECT_TRUE(p.Height >= 66 && p.Height <= 80);
         EXPECT_TRUE(p.Weight >= 155 && p.Weight <= 250);
-        EXPECT_EQ(p.Status, 0);
+        EXPECT_EQ(p.Status, core::kFarm);
         EXPECT_EQ(p.Condition, 100);
         EXPECT_EQ(p.Suspension, 0);
-        for (std::uint8_t rating :
-             {p.Intensity, p.Speed, p.Strength, p.Endurance, p.Durability, p.Discipline, p.Skating,
-              p.Passing, p.PuckControl, p.Defence, p.Scoring, p.Experience, p.Leadership})
-            EXPECT_TRUE(rating >= 25 && rating <= 99) << int(rating);
+        for (const core::RatingField field : core::kRatingFields)
+            EXPECT_TRUE(p.*field >= 25 && p.*field <= 99) << int(p.*field);
         EXPECT_TRUE(p.Salary >= 100000 && p.Salary <= 5000000) << p.Salary;
         EXPECT_TRUE(p.Contract >= 1 && p.Contract <= 5);
         EXPECT_EQ(p.GP, 0);

@@ -21,17 +21,9 @@ using platform::ScriptedUi;
 using testing::ReadFileBytes;
 using testing::TempDir;
 
-struct Fixture {
-    TempDir dir;
-    LeagueState state;
-    ScriptedUi ui;
-    LoadServices services;
-
-    explicit Fixture(const std::string& title = "Tarvona") {
-        state.AppDir = dir / "app";
-        state.AppTitle = title;
-        fs::create_directories(state.AppDir);
-    }
+// An empty program folder, and the mini league's place beside it.
+struct Fixture : testing::MiniLeagueFixture {
+    using MiniLeagueFixture::MiniLeagueFixture;
     StartUpResult Start(bool anotherCopy = false) {
         return StartUp(state, ui, services, anotherCopy);
     }
@@ -60,6 +52,7 @@ std::vector<std::string> VisibleItems(const MenuState& menus, std::string_view m
 
 TEST(StartUp, AnEmptyProgramFolderGetsItsFoldersAndOptionTemplateButNoLeague) {
     Fixture f;
+    f.state.SwapCoa.clear();  // start-up sets the working copies' paths
     f.ui.ExpectMessage(
         "TVK was unable to find default league files.\r\nTVK will search for league files.");
     f.ui.ExpectMessage("Searching " + f.state.AppDir.string() +
@@ -136,10 +129,10 @@ TEST(StartUp, ASecondCopyEndsAfterItsMessage) {
 
 TEST(StartUp, TheLeagueNamedInTheSettingsFileIsLoaded) {
     Fixture f;
-    testing::WriteMiniLeague(f.dir / "leagues/mini");
-    ASSERT_TRUE(WriteLastLeague(f.state.AppDir, f.dir / "leagues/mini"));
+    f.WriteLeague();
+    ASSERT_TRUE(WriteLastLeague(f.state.AppDir, f.base));
     EXPECT_EQ(f.Start(), StartUpResult::Loaded);
-    EXPECT_EQ(f.state.LastLeague, f.dir / "leagues/mini");
+    EXPECT_EQ(f.state.LastLeague, f.base);
     EXPECT_EQ(f.state.LeagueName, "mini");
     EXPECT_EQ(f.state.View.Label3, "Mini League              ");
     EXPECT_EQ(f.state.View.Label2, "West        ");
@@ -237,19 +230,17 @@ TEST(ShutDown, AsksBeforeClosingExceptInThePlainManagerEdition) {
 }
 
 TEST(ShutDown, YesSavesAndACancelledSaveAsKeepsTheProgramOpen) {
-    TempDir dir;
-    testing::WriteMiniLeague(dir / "lg/mini");
-    LeagueState state = testing::MiniState(dir / "app");
-    ScriptedUi ui;
-    LoadServices services;
-    ASSERT_EQ(LoadLg(state, ui, services, dir / "lg/mini"), LoadResult::Loaded);
-    state.LastLeague = dir / "lg/mini";
+    Fixture f;
+    f.WriteLeague();
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    LeagueState& state = f.state;
+    ScriptedUi& ui = f.ui;
     state.Teams[0].Cash = 1;
     state.LeagueChanged = true;
     ui.ExpectMessage("Save League Changes?", MsgResult::Yes);
     EXPECT_TRUE(ShutDown(state, ui));
     EXPECT_FALSE(state.LeagueChanged);
-    EXPECT_EQ(RecordFile(dir / "lg/mini.tms", 254).Read<TeamRec>(1).Cash, 1);
+    EXPECT_EQ(RecordFile(WithExtension(f.base, "tms"), 254).Read<TeamRec>(1).Cash, 1);
 
     state.LastLeague.clear();  // unnamed
     state.LeagueChanged = true;

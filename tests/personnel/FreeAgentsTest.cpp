@@ -75,7 +75,7 @@ TEST(FreeAgents, ReSignedByHisOwnTeamHeKeepsHisPlace) {
     EXPECT_EQ(core::Condense(p.Name), "Al Cee");
     EXPECT_EQ(p.Salary, 750);
     EXPECT_EQ(p.Contract, 2);
-    EXPECT_EQ(p.Status, 200);
+    EXPECT_EQ(p.Status, core::kDressed);
     EXPECT_EQ(f.StoredTeam(0).LinesValid, core::kTrue16);
     const std::vector<std::string> line = {"Ants sign Al Cee to a 2 year, $0,750 contract<BR><BR>"};
     EXPECT_EQ(f.Log(f.state.SwapTra), line);

@@ -39,13 +39,10 @@ TEST(FixtureSchedule, LegacyScheduleConvertedAtLoadThenReplacedByANewOne) {
                                                     "\x02\x00\x03\x00\x00\x00",
                                                     12));
 
-    auto state = std::make_unique<core::LeagueState>(tvk::testing::MiniState(fixture.AppDir()));
-    state->LastLeague = fixture.Base();
-    state->LeagueName = "fixture";
     platform::ScriptedUi ui;
     ui.ExpectMessage("Norvik has detected an old schedule file loading:");
     Services services;
-    ASSERT_EQ(core::LoadLg(*state, ui, services, fixture.Base()), core::LoadResult::Loaded);
+    auto state = std::make_unique<core::LeagueState>(fixture.Load(ui, services));
     EXPECT_TRUE(ui.AllAnswered());
     EXPECT_EQ(ReadScheduleFile(state->SwapScx).size(), 2u);
     EXPECT_FALSE(fs::exists(fixture.File("scd")));
@@ -66,6 +63,35 @@ TEST(FixtureSchedule, LegacyScheduleConvertedAtLoadThenReplacedByANewOne) {
     EXPECT_EQ(ReadFileBytes(fixture.File("scx")).size(), 2u * 31u) << "saved only with the league";
     const std::string logText = ReadFileBytes(log.Path());
     EXPECT_EQ(logText.substr(0, logText.find("\r\n")), "Monday, March 2, 2026");
+}
+
+// Legacy and schedule files are found in any case of their extensions, and the conversion writes to
+// the schedule file that exists.
+TEST(FixtureSchedule, UpperCaseLegacyFileConvertedIntoTheScheduleFileThatExists) {
+    tvk::testing::FixtureLeague fixture(tvk::testing::EightTeams(4));
+    core::RecordFile lge(fixture.File("lge"), core::LeagueRec::kLength);
+    core::LeagueRec stored = lge.Read<core::LeagueRec>(1);
+    stored.TotalGames = 2;
+    ASSERT_TRUE(lge.Write(1, stored));
+    const fs::path scd = fs::path(fixture.Base().string() + ".SCD");
+    const fs::path scx = fs::path(fixture.Base().string() + ".SCX");
+    WriteFileBytes(scd, std::string("\x00\x00\x01\x00\x00\x00"
+                                    "\x02\x00\x03\x00\x00\x00",
+                                    12));
+    WriteFileBytes(scx, std::string(31, '\x07'));  // an older schedule of one game
+
+    platform::ScriptedUi ui;
+    ui.ExpectMessage("Norvik has detected an old schedule file loading:\r\r" + scd.string());
+    ui.ExpectMessage("TVK will rename the old scx file to \r" + scx.string() + ".bak");
+    Services services;
+    auto state = std::make_unique<core::LeagueState>(fixture.Load(ui, services));
+    EXPECT_TRUE(ui.AllAnswered());
+
+    EXPECT_EQ(ReadScheduleFile(scx).size(), 2u);
+    EXPECT_EQ(ReadFileBytes(fs::path(scx.string() + ".bak")), std::string(31, '\x07'));
+    EXPECT_EQ(ReadScheduleFile(state->SwapScx).size(), 2u);
+    EXPECT_FALSE(fs::exists(scd));
+    EXPECT_FALSE(fs::exists(fixture.File("scx"))) << "no second spelling of the schedule file";
 }
 
 }  // namespace

@@ -292,18 +292,37 @@ TEST(MakeSchedule, NoToTheQuestionKeepsTheSchedule) {
     ExpectUnchanged(m, before);
 }
 
-TEST(MakeSchedule, LegacyFileIsKeptAsScdold) {
-    Maker m({{4, 4}, {4, 4}});
-    GiveExistingSchedule(m);
-    WriteFileBytes(m.dir / "league.scdold", "older copy");
-    m.ui.ExpectMessage("This will reset the current league.", MsgResult::Yes);
-    m.ui.ExpectMessage("Schedule is complete");
-    ASSERT_EQ(m.Run({6, 2, 2}, "42"), RunResult::Complete);
-    EXPECT_FALSE(fs::exists(m.dir / "league.scd"));
-    EXPECT_EQ(ReadFileBytes(m.dir / "league.scdold"), std::string(60, '\x01'));
-    ExpectCompleteSchedule(m, 42, "replacing a schedule");
-    EXPECT_EQ(m.state->League.SeasonOver, 0);
-    EXPECT_EQ(m.state->League.InPlayoffs, 0);
+TEST(MakeSchedule, LegacyFileIsKeptAsScdoldInTheSpellingThatExists) {
+    struct Case {
+        const char* legacy;  // the legacy file's name
+        const char* older;   // an older kept copy, or nullptr
+        const char* kept;    // the kept copy's name afterwards
+    } cases[] = {
+        {"league.scd", "league.scdold", "league.scdold"},
+        {"league.SCD", nullptr, "league.scdold"},
+        {"league.SCD", "league.SCDOLD", "league.SCDOLD"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.legacy);
+        Maker m({{4, 4}, {4, 4}});
+        GiveExistingSchedule(m);
+        fs::remove(m.dir / "league.scd");
+        WriteFileBytes(m.dir / c.legacy, std::string(60, '\x01'));
+        if (c.older) WriteFileBytes(m.dir / c.older, "older copy");
+        m.ui.ExpectMessage("This will reset the current league.", MsgResult::Yes);
+        m.ui.ExpectMessage("Schedule is complete");
+        ASSERT_EQ(m.Run({6, 2, 2}, "42"), RunResult::Complete);
+        EXPECT_FALSE(fs::exists(m.dir / c.legacy));
+        EXPECT_EQ(ReadFileBytes(m.dir / c.kept), std::string(60, '\x01'));
+        // Only the schedule's own files and the kept copy: no second spelling of either.
+        int legacyFiles = 0;
+        for (const auto& entry : fs::directory_iterator(m.dir.Path()))
+            if (entry.path().stem() == "league") ++legacyFiles;
+        EXPECT_EQ(legacyFiles, 1);
+        ExpectCompleteSchedule(m, 42, "replacing a schedule");
+        EXPECT_EQ(m.state->League.SeasonOver, 0);
+        EXPECT_EQ(m.state->League.InPlayoffs, 0);
+    }
 }
 
 }  // namespace

@@ -24,16 +24,11 @@ namespace {
 // and two players sharing a jersey number.
 struct Loaded {
     testing::FixtureLeague league{testing::EightTeams(11)};
-    core::LeagueState state = testing::MiniState(league.AppDir(), "Tarvona");
+    core::LeagueState state = league.Load();
     platform::ScriptedUi ui;
     platform::FixedClock clock{{2024, 11, 2, 20, 0, 0}};
     team::TeamState work;
 
-    Loaded() {
-        state.LastLeague = league.Base();
-        core::LoadServices services;
-        EXPECT_EQ(core::LoadLg(state, ui, services, league.Base()), core::LoadResult::Loaded);
-    }
     core::PlayerRec& At(std::size_t place) { return state.RosterBuffer[0][place]; }
     void Edit(std::uint8_t t, const std::function<void()>& change) {
         core::loadteam(state, t, 0);
@@ -58,10 +53,10 @@ struct RecordedReports : core::ReportViewer {
 void TakeTheGoaliesOfTeamTwo(Loaded& f) {
     f.Edit(2, [&] {
         bool movedOne = false;
-        for (std::size_t i = 0; i < 50; ++i) {
-            if (f.At(i).Position != team::kGoalie) continue;
+        for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
+            if (f.At(i).Position != core::kGoalie) continue;
             if (!movedOne) {
-                f.At(i).Position = team::kDefenceman;
+                f.At(i).Position = core::kDefenceman;
                 movedOne = true;
             } else {
                 f.At(i) = core::PlayerRec{};
@@ -75,9 +70,9 @@ TEST(AutoFormat, SetsEveryTeamThatMeetsTheMinimumsAndLeavesTheOthers) {
     TakeTheGoaliesOfTeamTwo(f);
     f.Edit(5, [&] {
         int hurt = 0;
-        for (std::size_t i = 0; i < 50 && hurt < 3; ++i)
-            if (f.At(i).Status == 100 && f.At(i).Position != team::kGoalie) {
-                f.At(i).Status = 101;
+        for (std::size_t i = 0; i < core::kTeamPlaces && hurt < 3; ++i)
+            if (f.At(i).Status == core::kScratched && f.At(i).Position != core::kGoalie) {
+                f.At(i).Status = core::MakeStatus(core::kScratched, 1);
                 f.At(i).Condition = 85;
                 ++hurt;
             }
@@ -102,10 +97,10 @@ TEST(AutoFormat, SetsEveryTeamThatMeetsTheMinimumsAndLeavesTheOthers) {
         core::loadteam(f.state, t, 0);
         int dressed = 0;
         std::set<int> numbers;
-        for (std::size_t i = 0; i < 50; ++i) {
+        for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
             const core::PlayerRec& p = f.At(i);
-            if (p.Status == team::kDressed) ++dressed;
-            if (p.Name[0] != '\0') {
+            if (p.Status == core::kDressed) ++dressed;
+            if (core::HoldsPlayer(p)) {
                 EXPECT_TRUE(numbers.insert(p.Number).second) << p.Number;
             }
         }
@@ -152,14 +147,14 @@ TEST(AutoFormat, TheMinimumsCountEveryFilledPlace) {
                 core::PlayerRec& p = state.RosterBuffer[0][place];
                 p.Name = "Player";
                 p.Position = position;
-                p.Status = static_cast<std::uint8_t>(place < std::size_t(c.injured) ? 3 : 0);
+                p.Status = core::MakeStatus(core::kFarm, place < std::size_t(c.injured) ? 3 : 0);
             }
         };
-        add(team::kCentre, c.centres);
-        add(team::kLeftWing, c.wings);
-        add(team::kRightWing, c.wings);
-        add(team::kDefenceman, c.defencemen);
-        add(team::kGoalie, c.goalies);
+        add(core::kCentre, c.centres);
+        add(core::kLeftWing, c.wings);
+        add(core::kRightWing, c.wings);
+        add(core::kDefenceman, c.defencemen);
+        add(core::kGoalie, c.goalies);
         EXPECT_EQ(MeetsPositionMinimums(state), c.meets) << c.what;
     }
 }

@@ -39,8 +39,8 @@ std::string Label(int n, const core::ScheduleGameRec& r) {
 core::PlayerRec SlowHealer(const std::string& name) {
     core::PlayerRec p;
     p.Name = name;
-    p.Position = 0;
-    p.Status = 106;
+    p.Position = core::kCentre;
+    p.Status = core::MakeStatus(core::kScratched, core::kMaxInjuryClass);
     p.Condition = 20;
     p.Endurance = 50;
     return p;

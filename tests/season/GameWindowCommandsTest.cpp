@@ -16,7 +16,7 @@ using platform::MsgResult;
 core::PlayerRec SlowHealer() {
     core::PlayerRec p;
     p.Name = "Slow Healer";
-    p.Status = 106;  // the lowest class: every recovery step adds one point
+    p.Status = core::MakeStatus(core::kScratched, 6);  // every recovery step adds one point
     p.Condition = 20;
     return p;
 }
@@ -96,12 +96,18 @@ TEST_F(GameWindowCommandsTest, AnsweringNoToAutoLinesPlaysWithoutAutomaticRoster
     EXPECT_EQ(AutoFormatRuns(), 0);
 }
 
-TEST_F(GameWindowCommandsTest, DayCountThatIsNotAWholeNumberFromOneRunsNothing) {
-    for (const char* text : {"0", "-3", "", "abc", "2.5", "40000"}) {
+TEST_F(GameWindowCommandsTest, DayCountThatIsNotAWholeNumberFromOneIsRefusedAndRunsNothing) {
+    const char* texts[] = {"0", "-3", "", "abc", "2.5", "40000", "32768"};
+    for (const char* text : texts) {
+        Ui().ExpectMessage("The number of game days must be a whole number from 1 to 32767.");
         commands.SeveralGameDays(text);
-        EXPECT_TRUE(Ui().Boxes().empty()) << text;
+        EXPECT_TRUE(Ui().AllAnswered()) << text;
         EXPECT_EQ(PlayedGames(), 0) << text;
+        EXPECT_FALSE(State().LeagueChanged) << text;
     }
+    ASSERT_EQ(Ui().Boxes().size(), std::size(texts));  // the message only: nothing else asked
+    EXPECT_EQ(Ui().Boxes()[0].title, "Play Games");
+    EXPECT_EQ(Ui().Boxes()[0].icon, platform::MsgIcon::Exclamation);
 }
 
 TEST_F(GameWindowCommandsTest, DecliningTheFirstQuestionRunsNothing) {

@@ -71,7 +71,7 @@ struct FinishedSeason : testing::PlayableLeague {
             state->Teams[t].Priority = static_cast<std::uint8_t>(7 - t);
         }
         injured = Player(1, 0);
-        injured.Status = 205;
+        injured.Status = core::MakeStatus(core::kDressed, 5);
         injured.Condition = 80;
         SetPlayer(1, 0, injured);
         state->Menus.Show("ReRatePlayers");
@@ -105,7 +105,7 @@ TEST(NewSeason, StartNewSeasonResetsAgesAndLeavesTheLeagueUnnamedWhenNotSaved) {
         EXPECT_EQ(state.Teams[t].Eliminated, 0) << t;
     }
     const core::PlayerRec healed = league.Player(1, 0);
-    EXPECT_EQ(healed.Status, 200);
+    EXPECT_EQ(healed.Status, core::kDressed);
     EXPECT_EQ(healed.Condition, 100);
     EXPECT_EQ(healed.Age, age + 1);
     // The priority file from the teams' places: team 7 first.
@@ -139,7 +139,7 @@ TEST(NewSeason, AfterAnExhibitionScheduleConditionsAndInjuriesStay) {
     league.ui.ExpectSaveFile("");
     league.ui.ExpectMessage("Save it now?", MsgResult::No);
     EXPECT_TRUE(StartNewSeason(state, league.ui));
-    EXPECT_EQ(league.Player(1, 0).Status, 205);
+    EXPECT_EQ(league.Player(1, 0).Status, core::MakeStatus(core::kDressed, 5));
     EXPECT_EQ(league.Player(1, 0).Condition, 80);
     EXPECT_EQ(state.Teams[3].Wins, 0);
 }
@@ -168,7 +168,7 @@ TEST(NewSeason, DecliningChangesNothing) {
     EXPECT_FALSE(StartNewSeason(state, league.ui));
     EXPECT_EQ(state.League.SeasonComplete, core::kTrue16);
     EXPECT_EQ(state.Teams[3].Wins, 4);
-    EXPECT_EQ(league.Player(1, 0).Status, 205);
+    EXPECT_EQ(league.Player(1, 0).Status, core::MakeStatus(core::kDressed, 5));
     EXPECT_EQ(state.LastLeague, league.fixture.Base());
 }
 

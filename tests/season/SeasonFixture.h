@@ -86,13 +86,7 @@ class PlayableLeague {
 public:
     explicit PlayableLeague(int teams = 8,
                             const tvk::testing::FixtureSpec& spec = tvk::testing::EightTeams())
-        : fixture(spec),
-          state(std::make_unique<core::LeagueState>(tvk::testing::MiniState(fixture.AppDir()))) {
-        state->LastLeague = fixture.Base();
-        state->LeagueName = "Metro";
-        core::LoadServices load;
-        if (core::LoadLg(*state, ui, load, fixture.Base()) != core::LoadResult::Loaded)
-            throw std::runtime_error("the fixture league did not load");
+        : fixture(spec), state(std::make_unique<core::LeagueState>(fixture.Load())) {
         state->LeagueName = "Metro";
         if (teams > spec.Teams) Repeat(teams);
         for (int t = 0; t < teams; ++t) {

@@ -28,7 +28,7 @@ struct RegularSeasonOver : testing::PlayableLeague {
         }
         state->Menus.Enable("Playoffs");
         injured = Player(1, 0);
-        injured.Status = 205;
+        injured.Status = core::MakeStatus(core::kDressed, 5);
         injured.Condition = 70;
         injured.Traded = core::kTrue16;
         injured.Goals = 12;
@@ -79,7 +79,7 @@ TEST(StartPlayoffs, SeedsResetsSchedulesAndRenamesTheLeague) {
         EXPECT_EQ(state.Teams[t].Eliminated, t == 2 || t == 3 || t == 6 || t == 7 ? 0 : 1) << t;
     }
     const core::PlayerRec p = league.Player(1, 0);
-    EXPECT_EQ(p.Status, 205);
+    EXPECT_EQ(p.Status, core::MakeStatus(core::kDressed, 5));
     EXPECT_EQ(p.Condition, 70);
     EXPECT_EQ(p.Goals, 0);
     EXPECT_EQ(p.Traded, 0);

@@ -109,7 +109,7 @@ struct UpdateLeague : testing::PlayableLeague {
                     p.Salary = 777000;
                     p.Contract = 5;
                     p.Suspension = 0;
-                    p.Status = 201;
+                    p.Status = core::MakeStatus(core::kDressed, 1);
                 }
                 p.Goals = 40;
                 records.push_back({core::kTrue16, p});
@@ -183,7 +183,9 @@ TEST(UpdatePlayerStats, MatchedPlayersTakeTheirNewRecords) {
         EXPECT_EQ(p0.Suspension, 3);
         EXPECT_EQ(p0.Contract, 2);
         EXPECT_EQ(p0.Salary, newSalaries ? 777000 : 400000);
-        EXPECT_NE(p0.Status, 201);  // farm first, then dressed or not by the automatic roster
+        EXPECT_NE(p0.Status,
+                  core::MakeStatus(core::kDressed,
+                                   1));  // farm first, then dressed or not by the automatic roster
         EXPECT_TRUE(league.state->LeagueChanged);
         EXPECT_EQ(league.ui.Boxes().back().title, "Update Ratings");
     }

@@ -30,17 +30,14 @@ struct RecordedReports : core::ReportViewer {
     }
 };
 
-struct Fixture {
-    TempDir dir;
-    LeagueState state = testing::MiniState(dir / "app");
-    ScriptedUi ui;
+// The mini league, loaded without its validation (the default services).
+struct Fixture : testing::MiniLeagueFixture {
     FixedClock clock{{2026, 12, 13, 15, 4, 5}};
     RecordedReports reports;
 
     Fixture() {
-        testing::WriteMiniLeague(dir / "lg/mini");
-        core::LoadServices services;  // no validation during the load itself
-        EXPECT_EQ(core::LoadLg(state, ui, services, dir / "lg/mini"), core::LoadResult::Loaded);
+        WriteLeague();
+        EXPECT_EQ(Load(), core::LoadResult::Loaded);
     }
     bool Validate() { return ValidateLeague(state, ui, clock, reports); }
     core::PlayerRec& Place(int t, int i) {
@@ -65,10 +62,8 @@ TEST(ValidateLeague, EveryRosterValidEnablesPlayGamesAndWritesNoReport) {
 TEST(ValidateLeague, TheFixtureLeaguesAreValid) {
     for (const testing::FixtureSpec& spec : {testing::EightTeams(7), testing::ThirtyTeams(8)}) {
         testing::FixtureLeague fixture(spec);
-        LeagueState state = testing::MiniState(fixture.AppDir());
+        LeagueState state = fixture.Load();
         ScriptedUi ui;
-        core::LoadServices services;
-        ASSERT_EQ(core::LoadLg(state, ui, services, fixture.Base()), core::LoadResult::Loaded);
         FixedClock clock{{2026, 1, 1, 0, 0, 0}};
         RecordedReports reports;
         EXPECT_TRUE(ValidateLeague(state, ui, clock, reports));

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "sim/GameFinances.h"
+#include "sim/GameStars.h"
 
 namespace tvk::sim::test {
 namespace {
@@ -61,13 +62,13 @@ struct FinishedGame : LeagueGame {
         v.PlusMinus[kFirstLeftWing] = -2;
         v.TimeOnIce[kFirstLeftWing] = 89;
         v.TimeOnIce[kFirstRightWing] = 90;
-        Player(0, kGoalie1).SHGoals = 12;
-        Player(0, kGoalie1).GameWinningGoals = 7;
-        Player(0, kGoalie1).GameTyingGoals = 3;
-        Player(1, kGoalie1).GameWinningGoals = 4;
+        core::GoalieWins(Player(0, kGoalie1)) = 12;
+        core::GoalieLosses(Player(0, kGoalie1)) = 7;
+        core::GoalieTies(Player(0, kGoalie1)) = 3;
+        core::GoalieLosses(Player(1, kGoalie1)) = 4;
         session.CurrentGameNumber = 37;
     }
-    // The attendance the box score will book (its one draw scripted to 5).
+    // The attendance that BookGameFinances will book (its one draw scripted to 5).
     int Attendance() {
         e->Generator().Script({platform::Random::DrawFor(5, 10)});
         const int a = sim::Attendance(state, e->Generator(), 0, 1);
@@ -101,6 +102,9 @@ std::vector<std::string> ExpectedSkaterLines(const FinishedGame& g, int side) {
 TEST(BoxScore, LeagueGameLineForLine) {
     FinishedGame g;
     const int attendance = g.Attendance();
+    // The booking steps of a league game come first, as RecordGameResults takes them.
+    CreditStarPoints(*g.e);
+    BookGameFinances(*g.e, g.state);
     const auto name = WriteBoxScore(*g.e, g.services);
     ASSERT_TRUE(name.has_value());
     EXPECT_EQ(*name, "ice37.html");
@@ -174,7 +178,10 @@ TEST(BoxScore, LeagueGameLineForLine) {
          "Net Profit: " + platform::FormatNumber(gate, "$#,##0.00") + "<BR>",
          "<BR><B>Game Notes</B><P>", "Al HOM01 enters game at 10:00 of 2nd period<BR>", "</HTML>"});
     EXPECT_EQ(g.File("ice37.html"), expected);
-    // Booked while writing: the home gate and the stars' points.
+    // Booked before writing: the home gate and the stars' points.
+    ASSERT_TRUE(g.e->Gate.has_value());
+    EXPECT_EQ(g.e->Gate->Attendance, attendance);
+    EXPECT_EQ(g.e->Gate->Gate, gate);
     EXPECT_EQ(g.state.Teams[1].HomeGames, 1);
     EXPECT_EQ(g.Player(0, kFirstCentre).StarPoints, 5);
     EXPECT_EQ(g.Player(0, kGoalie1).StarPoints, 3);
@@ -191,6 +198,8 @@ TEST(BoxScore, HeaderFooterFarmSectionAndTwoStars) {
     platform::WriteTextLines(g.state.AppDir / "HEADERS" / "ice.hd20", {"<H1>Header</H1>", "two"});
     platform::WriteTextLines(g.state.AppDir / "HEADERS" / "ice.ft20", {"<P>Footer</HTML>"});
     g.Attendance();
+    CreditStarPoints(*g.e);
+    BookGameFinances(*g.e, g.state);
     ASSERT_TRUE(WriteBoxScore(*g.e, g.services).has_value());
     const auto file = g.File("ice37.html");
     ASSERT_GT(file.size(), 5u);
@@ -212,7 +221,6 @@ TEST(BoxScore, FileNames) {
         FinishedGame g;
         g.state.League.InPlayoffs = core::kTrue16;
         g.state.Playoffs.Round = 2;
-        g.Attendance();
         EXPECT_EQ(WriteBoxScore(*g.e, g.services), "ice-R2-37.html");
     }
     {
@@ -229,6 +237,39 @@ TEST(BoxScore, FileNames) {
         const auto file = g.File("iceex1.html");
         EXPECT_EQ(std::find(file.begin(), file.end(), "<BR><B>Financial</B><P>"), file.end());
     }
+}
+
+// The writer only writes: every league figure, and the game's generator, stay as they were.
+TEST(BoxScore, WritingChangesNoLeagueData) {
+    FinishedGame g;
+    g.state.League.FarmLeagueOn = core::kTrue16;
+    g.e->FarmBoxText = "FARM\r\n";
+    g.Attendance();
+    CreditStarPoints(*g.e);
+    BookGameFinances(*g.e, g.state);
+    auto snapshot = [&] {
+        std::vector<std::uint8_t> bytes;
+        auto add = [&](const auto& rec) {
+            const auto encoded = core::Encode(rec);
+            bytes.insert(bytes.end(), encoded.begin(), encoded.end());
+        };
+        add(g.state.League);
+        for (int side = 0; side < 2; ++side) {
+            add(g.state.Teams[side]);
+            add(g.state.FarmTeams[side]);
+            for (const core::PlayerRec& p : g.state.RosterBuffer[side]) add(p);
+        }
+        return bytes;
+    };
+    const auto before = snapshot();
+    g.state.LeagueChanged = false;
+    g.e->Generator().Script({0.5f});
+
+    ASSERT_TRUE(WriteBoxScore(*g.e, g.services).has_value());
+
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(g.e->Generator().ScriptedLeft(), 1u);  // nothing drawn
+    EXPECT_FALSE(g.state.LeagueChanged);
 }
 
 TEST(BoxScore, UnwritableFileStillBooksAndSavesAndIsReportedOnce) {

@@ -48,17 +48,18 @@ const Lineup kLineups[] = {
      }},
     {"starting goalie injured, no extra skater",
      [](TwoTeams& t) {
-         t.Roster[0][kGoalie1].Status = 203;
+         t.Roster[0][kGoalie1].Status = core::MakeStatus(core::kDressed, 3);
          t.Teams[0].Lines[12][1] = 255;
      }},
     {"nobody dressed",
      [](TwoTeams& t) {
-         for (auto& p : t.Roster[1]) p.Status = 100;
+         for (auto& p : t.Roster[1]) p.Status = core::kScratched;
      }},
     {"one goalie, skaters injured",
      [](TwoTeams& t) {
-         t.Roster[0][kGoalie2].Status = 100;
-         for (int p = kFirstCentre; p < kFirstCentre + 8; ++p) t.Roster[0][p].Status = 202;
+         t.Roster[0][kGoalie2].Status = core::kScratched;
+         for (int p = kFirstCentre; p < kFirstCentre + 8; ++p)
+             t.Roster[0][p].Status = core::MakeStatus(core::kDressed, 2);
      }},
     {"tired and rough",
      [](TwoTeams& t) {

@@ -17,12 +17,12 @@ void FarmRoster(core::LeagueState& state, int slot, int skaters, bool goalie = t
     for (int p = 0; p < skaters; ++p) {
         core::PlayerRec& player = state.RosterBuffer[slot][p];
         player = MakePlayer("Farm Skater" + std::to_string(p), p < 4 ? kCentre : kDefenceman, 50);
-        player.Status = 0;
+        player.Status = core::kFarm;
     }
     if (goalie) {
         core::PlayerRec& g = state.RosterBuffer[slot][40];
         g = MakePlayer("Farm Goalie", kGoalie, 60);
-        g.Status = 0;
+        g.Status = core::kFarm;
     }
 }
 
@@ -120,8 +120,46 @@ TEST(FarmGame, WholeGameBookkeeping) {
         int homeFarmGoals = 0;
         for (int p = 0; p < kPlaces; ++p) homeFarmGoals += state.RosterBuffer[1][p].FarmGoals;
         EXPECT_EQ(homeFarmGoals, home.GoalsFor);  // 20 skaters: nobody entries never drawn
-        EXPECT_EQ(state.RosterBuffer[1][40].FarmPIM, visitor.GoalsFor);
+        EXPECT_EQ(core::FarmGoalsAgainst(state.RosterBuffer[1][40]), visitor.GoalsFor);
         EXPECT_EQ(state.RosterBuffer[1][40].FarmGP, 1);
+    }
+}
+
+// Playing draws but books nothing; recording books exactly what was played.
+TEST(FarmGame, PlayBooksNothingAndRecordBooksWhatWasPlayed) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        core::LeagueState state;
+        state.AppDir = "/nonexistent";
+        FarmRoster(state, 0, 16);
+        FarmRoster(state, 1, 20);
+        const core::LeagueState before = state;
+        platform::Random rng(seed);
+        const FarmGameResult game = PlayFarmGame(state, rng, 4, 7);
+        for (int s = 0; s < 2; ++s)
+            for (int p = 0; p < kPlaces; ++p)
+                ASSERT_EQ(core::Encode(state.RosterBuffer[s][p]),
+                          core::Encode(before.RosterBuffer[s][p]));
+        ASSERT_EQ(core::Encode(state.FarmTeams[4]), core::Encode(before.FarmTeams[4]));
+
+        RecordFarmGame(state, rng, game);
+        for (int s = 0; s < 2; ++s) {
+            std::array<int, kPlaces> goals{}, assists{}, minutes{};
+            for (const FarmGoal& g : game.Sides[s].Scoring) {
+                if (g.Scorer != kNobody) ++goals[g.Scorer];
+                for (const std::uint8_t a : g.Assists)
+                    if (a != kNobody) ++assists[a];
+            }
+            for (const auto& [place, m] : game.Sides[s].Penalties) minutes[place] += m;
+            for (int p = 0; p < 40; ++p) {
+                const core::PlayerRec& player = state.RosterBuffer[s][p];
+                EXPECT_EQ(player.FarmGoals, goals[p]) << seed;
+                EXPECT_EQ(player.FarmAssists, assists[p]) << seed;
+                EXPECT_EQ(player.FarmPIM, minutes[p]) << seed;
+            }
+            EXPECT_EQ(core::FarmGoalsAgainst(state.RosterBuffer[s][40]), game.Sides[1 - s].Goals);
+        }
+        EXPECT_EQ(state.FarmTeams[7].GoalsFor, game.Sides[0].Goals);
+        EXPECT_EQ(state.FarmTeams[4].GoalsFor, game.Sides[1].Goals);
     }
 }
 
@@ -144,7 +182,7 @@ struct ThinFarmGame {
         auto farm = [&](int slot, int place, int position) -> core::PlayerRec& {
             core::PlayerRec& p = state.RosterBuffer[slot][place];
             p = MakePlayer("Farm " + std::to_string(slot) + std::to_string(place), position, 50);
-            p.Status = 0;
+            p.Status = core::kFarm;
             p.Condition = 80;
             return p;
         };
@@ -156,8 +194,8 @@ struct ThinFarmGame {
         defenceman.Skating = 30;
         farm(0, 2, kGoalie);
         state.RosterBuffer[0][3] = MakePlayer("Pro Player", kCentre, 50);
-        state.RosterBuffer[0][3].Status = 100;
-        farm(0, 4, kCentre).Status = 2;  // on the farm, injured
+        state.RosterBuffer[0][3].Status = core::kScratched;
+        farm(0, 4, kCentre).Status = core::MakeStatus(core::kFarm, 2);  // on the farm, injured
         farm(1, 0, kCentre);
     }
     // Plays the farm game of team 1 at team 0 on the scripted draws; false when it took other
@@ -249,7 +287,7 @@ TEST(FarmGame, WearAndInjuries) {
         g.wear[0].push_back(FirstDrawFor(2, 3));  // the goalie
         EXPECT_TRUE(g.Play()) << c.after;
         EXPECT_EQ(centre.Condition, c.after);
-        EXPECT_EQ(centre.Status, 0);
+        EXPECT_EQ(centre.Status, core::kFarm);
         // Every farm skater plays a game; the goalie's was counted with his goals against.
         EXPECT_EQ(g.Player(0, 0).FarmGP, 1);
         EXPECT_EQ(g.Player(0, 1).FarmGP, 1);

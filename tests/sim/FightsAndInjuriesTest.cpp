@@ -198,13 +198,14 @@ TEST(Injuries, KnockOrInjuryByDurability) {
         InjurePlayer(r.state, r.rng, 0, kFirstCentre, 3);
         const core::PlayerRec& p = r.Player(kFirstCentre);
         if (c.injured) {
-            EXPECT_EQ(p.Status, 201) << c.durability;  // class 1 whatever the loop gave
+            EXPECT_EQ(p.Status, core::MakeStatus(core::kDressed, 1))
+                << c.durability;  // class 1 whatever the loop gave
             EXPECT_EQ(p.Condition, 85);
             EXPECT_EQ(r.state.Teams[3].LinesValid, core::kFalse16);
             ASSERT_EQ(r.News().size(), 1u);
             EXPECT_EQ(r.News()[0], "Al ABC02 (ABC) suffers injury, sidelined day-to-day<BR><BR>");
         } else {
-            EXPECT_EQ(p.Status, 200);
+            EXPECT_EQ(p.Status, core::kDressed);
             EXPECT_EQ(p.Condition, 97);
             EXPECT_TRUE(r.News().empty());
         }
@@ -230,7 +231,7 @@ TEST(Injuries, ClassBoundsAndConditionDrop) {
             r.Draws({{c.loopDraws[i], 115.0 + 5 * static_cast<double>(i)}});
         r.Draws({{50, 100}});  // not above durability: the class stands
         InjurePlayer(r.state, r.rng, 0, kFirstCentre, 3);
-        EXPECT_EQ(r.Player(kFirstCentre).Status, 200 + c.cls);
+        EXPECT_EQ(r.Player(kFirstCentre).Status, core::MakeStatus(core::kDressed, c.cls));
         EXPECT_EQ(r.Player(kFirstCentre).Condition, c.condition);
     }
 }
@@ -267,34 +268,37 @@ TEST(Injuries, InjuryTypesFromTheFile) {
 
 TEST(Injuries, NoInjuryWhenSixAreHurtAlready) {
     LeagueRig r;
-    for (int p = kFirstLeftWing; p < kFirstLeftWing + 6; ++p) r.Player(p).Status = 202;
+    for (int p = kFirstLeftWing; p < kFirstLeftWing + 6; ++p)
+        r.Player(p).Status = core::MakeStatus(core::kDressed, 2);
     InjurePlayer(r.state, r.rng, 0, kFirstCentre, 3);
-    EXPECT_EQ(r.Player(kFirstCentre).Status, 200);
+    EXPECT_EQ(r.Player(kFirstCentre).Status, core::kDressed);
     EXPECT_EQ(r.Player(kFirstCentre).Condition, 100);
 }
 
 TEST(Injuries, RecoveryStep) {
+    // The roster level stays; the injury class and the condition move.
     struct Case {
-        int status, condition, draw;
-        int statusAfter, conditionAfter;
+        std::uint8_t level;
+        int cls, condition, draw;
+        int clsAfter, conditionAfter;
         bool news;
     } cases[] = {
-        {201, 80, 8, 201, 88, false},  // 86..100: class 1
-        {201, 65, 1, 203, 66, false},  // hurt while tired: class 3
-        {203, 92, 4, 200, 96, true},   // healed
-        {106, 18, 1, 106, 19, false},  // 20 or less keeps the class
-        {209, 50, 1, 204, 51, false},  // a class above 7 recovers as 6
-        {202, 99, 6, 200, 100, true},  // never above 100
+        {core::kDressed, 1, 80, 8, 1, 88, false},    // 86..100: class 1
+        {core::kDressed, 1, 65, 1, 3, 66, false},    // hurt while tired: class 3
+        {core::kDressed, 3, 92, 4, 0, 96, true},     // healed
+        {core::kScratched, 6, 18, 1, 6, 19, false},  // 20 or less keeps the class
+        {core::kDressed, 9, 50, 1, 4, 51, false},    // a class above 7 recovers as 6
+        {core::kDressed, 2, 99, 6, 0, 100, true},    // never above 100
     };
     for (const Case& c : cases) {
         LeagueRig r;
         core::PlayerRec& p = r.Player(kFirstCentre);
-        p.Status = static_cast<std::uint8_t>(c.status);
+        p.Status = core::MakeStatus(c.level, static_cast<std::uint8_t>(c.cls));
         p.Condition = static_cast<std::uint8_t>(c.condition);
-        const int cls = std::min(c.status % 100, 6);
-        r.Draws({{c.draw, static_cast<double>(core::InjuryRecovery[cls == 9 ? 6 : cls])}});
+        r.Draws({{c.draw, static_cast<double>(core::InjuryRecovery[std::min(c.cls, 6)])}});
         InjuryRecoveryStep(r.state, r.rng, 0, kFirstCentre, 3);
-        EXPECT_EQ(p.Status, c.statusAfter) << c.status << "/" << c.condition;
+        EXPECT_EQ(p.Status, core::MakeStatus(c.level, static_cast<std::uint8_t>(c.clsAfter)))
+            << c.cls << "/" << c.condition;
         EXPECT_EQ(p.Condition, c.conditionAfter);
         EXPECT_EQ(r.News().size(), c.news ? 1u : 0u);
         if (c.news) {

@@ -154,12 +154,8 @@ TEST(GameFingerprint, EngineGamesPlayAsBefore) {
 
 TEST(GameFingerprint, CountedGamesRecordAsBefore) {
     testing::FixtureLeague fixture(testing::SixteenTeams(11));
-    core::LeagueState state = testing::MiniState(fixture.AppDir());
-    state.LastLeague = fixture.Base();
-    state.LeagueName = fixture.Spec().BaseName;
+    core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
-    core::LoadServices load;
-    ASSERT_EQ(core::LoadLg(state, ui, load, fixture.Base()), core::LoadResult::Loaded);
     state.League.FarmLeagueOn = core::kTrue16;
     state.League.SuspensionsOn = core::kTrue16;
     state.League.InjuriesOn = core::kTrue16;

@@ -22,9 +22,9 @@ Counters Read(LeagueGame& g, int side) {
             t.Ties,
             t.SOLosses,
             t.Streak,
-            goalie.SHGoals,
-            goalie.GameWinningGoals,
-            goalie.GameTyingGoals};
+            core::GoalieWins(goalie),
+            core::GoalieLosses(goalie),
+            core::GoalieTies(goalie)};
 }
 
 void ExpectCounters(const Counters& a, const Counters& b, const std::string& what) {
@@ -157,10 +157,10 @@ TEST(GameResults, GoalieMinutesAndShutouts) {
         g.Setup();
         g.Finish(1, 0);
         g.e->GameTeam[0].TimeOnIce[kGoalie1] = c.seconds;
-        g.Player(0, kGoalie1).PlusMinus = 100;
+        core::GoalieMinutes(g.Player(0, kGoalie1)) = 100;
         RecordGameResults(*g.e, g.services);
-        EXPECT_EQ(g.Player(0, kGoalie1).PPGoals, c.shutouts) << c.seconds;
-        EXPECT_EQ(g.Player(0, kGoalie1).PlusMinus, 100 + c.minutes);
+        EXPECT_EQ(core::Shutouts(g.Player(0, kGoalie1)), c.shutouts) << c.seconds;
+        EXPECT_EQ(core::GoalieMinutes(g.Player(0, kGoalie1)), 100 + c.minutes);
         EXPECT_EQ(g.Player(0, kGoalie1).GP, 1);
         EXPECT_EQ(g.Player(0, kGoalie2).GP, 0);  // dressed, did not play
     }
@@ -191,10 +191,10 @@ TEST(GameResults, PlayerStatisticsAndCondition) {
     v.Condition[kFirstLeftWing] = 50;
     g.Player(0, kFirstLeftWing).Condition = 80;  // healthy players leave with 95 at least
     g.Player(0, 30).Name = "Farm Player";
-    g.Player(0, 30).Status = 3;
+    g.Player(0, 30).Status = core::MakeStatus(core::kFarm, 3);
     g.Player(0, 30).Condition = 55;
     g.Player(0, kFirstDefence + 5).Suspension = 1;
-    g.Player(0, kFirstDefence + 4).Suspension = 99;
+    g.Player(0, kFirstDefence + 4).Suspension = core::kHoldout;
     RecordGameResults(*g.e, g.services);
     const core::PlayerRec& lw = g.Player(0, kFirstLeftWing);
     EXPECT_EQ(lw.GP, 1);
@@ -211,13 +211,13 @@ TEST(GameResults, PlayerStatisticsAndCondition) {
         g.e->GameNotes.end());
     EXPECT_GT(g.Player(0, 30).Condition, 55);  // an injured farm player recovers a step
     EXPECT_EQ(g.Player(0, kFirstDefence + 5).Suspension, 0);
-    EXPECT_EQ(g.Player(0, kFirstDefence + 4).Suspension, 99);
+    EXPECT_EQ(g.Player(0, kFirstDefence + 4).Suspension, core::kHoldout);
     const auto news = g.News();
     ASSERT_FALSE(news.empty());
     EXPECT_EQ(news[0], "Al VIS19 (VIS) completes suspension<BR><BR>");
     for (const auto& roster : g.state.RosterBuffer)
         for (int p = 0; p < kPlaces; ++p)
-            if (roster[p].Status % 100 == 0) {
+            if (!core::IsInjured(roster[p].Status)) {
                 EXPECT_GE(roster[p].Condition, 95);
                 EXPECT_LE(roster[p].Condition, 100);
             }
@@ -307,6 +307,25 @@ TEST(GameResults, PlayoffSeries) {
         const int loser = c.highAfter == 4 ? 1 - c.highSeed : c.highSeed;
         EXPECT_EQ(g.state.Teams[loser].Eliminated, c.over ? 1 : 0);
     }
+}
+
+// Game news goes to the pending log; a log that cannot be written is named once with the files
+// the game could not write, and the game counts all the same.
+TEST(GameResults, AnUnwritableNewsLogIsReportedWithTheGame) {
+    LeagueGame g;
+    g.Setup();
+    g.Finish(2, 1);
+    std::filesystem::create_directories(g.state.SwapTra);  // a folder where the log should be
+    g.Player(0, kFirstDefence + 4).Suspension = 1;
+    g.Player(0, kFirstDefence + 5).Suspension = 1;  // two lines, one report of the file
+    g.ui.ExpectMessage("These files could not be written:\n" + g.state.SwapTra.string());
+    RecordGameResults(*g.e, g.services);
+    EXPECT_TRUE(g.ui.AllAnswered());
+    ASSERT_EQ(g.ui.Boxes().size(), 1u);
+    EXPECT_EQ(g.ui.Boxes()[0].text,
+              "These files could not be written:\n" + g.state.SwapTra.string());
+    EXPECT_EQ(g.state.Teams[0].Wins, 1);
+    EXPECT_EQ(g.Player(0, kFirstDefence + 4).Suspension, 0);
 }
 
 }  // namespace

@@ -101,8 +101,8 @@ TEST(GameSetup, StartingGoalieTiresAfterTenGamesOfTooManyMinutes) {
 
 TEST(GameSetup, DressedPlayersStatesLinesAndHeading) {
     Rig rig;
-    rig.t.Roster[0][kFirstCentre + 1].Status = 203;  // dressed but injured
-    rig.t.Roster[0][kFirstCentre + 2].Status = 100;  // not dressed
+    rig.t.Roster[0][kFirstCentre + 1].Status = core::MakeStatus(core::kDressed, 3);
+    rig.t.Roster[0][kFirstCentre + 2].Status = core::kScratched;
     rig.t.Roster[0][kFirstCentre + 3].Condition = 0;
     rig.t.Teams[0].Lines[3][0] = 88;  // not a roster place
     GameEngine& e = rig.Setup();

@@ -239,7 +239,7 @@ TEST(Penalties, MajorsAndMisconductsEject) {
 
 TEST(Penalties, AnEjectedGoalieWithoutABackupStaysInTheNetAndCanBePenalisedAgain) {
     Rig rig;
-    rig.t.Roster[0][kGoalie2].Status = 100;     // not dressed: no other goalie can go in
+    rig.t.Roster[0][kGoalie2].Status = core::kScratched;  // not dressed: no other goalie can go in
     rig.t.Roster[0][kGoalie1].Discipline = 20;  // (12 - 2)^2 = 100 beats every Rand(100) below 100
     GameEngine& e = rig.Setup();
     e.EventTime = "07:41";

@@ -12,12 +12,8 @@ namespace {
 
 TEST(SeasonInvariants, LeagueFiguresBalance) {
     testing::FixtureLeague fixture(testing::SixteenTeams(3));
-    core::LeagueState state = testing::MiniState(fixture.AppDir());
-    state.LastLeague = fixture.Base();
-    state.LeagueName = fixture.Spec().BaseName;
+    core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
-    core::LoadServices load;
-    ASSERT_EQ(core::LoadLg(state, ui, load, fixture.Base()), core::LoadResult::Loaded);
     state.League.FarmLeagueOn = core::kTrue16;
     state.League.SuspensionsOn = core::kTrue16;
     state.League.InjuriesOn = core::kTrue16;
@@ -42,11 +38,13 @@ TEST(SeasonInvariants, LeagueFiguresBalance) {
             for (int slot = 0; slot < 2; ++slot) {
                 for (int p = 0; p < kPlaces; ++p) {
                     const core::PlayerRec& player = state.RosterBuffer[slot][p];
-                    if (player.Name[0] == '\0') continue;
-                    EXPECT_LE(
-                        player.Suspension == 99 || player.Suspension == 88 ? 0 : player.Suspension,
-                        5);
-                    if (player.Status % 100 == 0) {
+                    if (!core::HoldsPlayer(player)) continue;
+                    EXPECT_LE(player.Suspension == core::kHoldout ||
+                                      player.Suspension == core::kPersonalReasons
+                                  ? 0
+                                  : player.Suspension,
+                              5);
+                    if (!core::IsInjured(player.Status)) {
                         EXPECT_GE(player.Condition, 95) << "game " << game;
                         EXPECT_LE(player.Condition, 100);
                     }
@@ -75,7 +73,7 @@ TEST(SeasonInvariants, LeagueFiguresBalance) {
         core::loadteam(state, static_cast<std::uint8_t>(t), 0);
         for (int p = 0; p < kPlaces; ++p)
             if (state.RosterBuffer[0][p].Position == kGoalie)
-                goalieWins += state.RosterBuffer[0][p].SHGoals;
+                goalieWins += core::GoalieWins(state.RosterBuffer[0][p]);
     }
     EXPECT_EQ(wins, losses);
     EXPECT_EQ(wins, game);  // the shootout leaves no game tied
@@ -89,12 +87,8 @@ TEST(SeasonInvariants, LeagueFiguresBalance) {
 
 TEST(SeasonInvariants, ExhibitionGamesAndATeamAgainstItself) {
     testing::FixtureLeague fixture(testing::EightTeams(5));
-    core::LeagueState state = testing::MiniState(fixture.AppDir());
-    state.LastLeague = fixture.Base();
-    state.LeagueName = fixture.Spec().BaseName;
+    core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
-    core::LoadServices load;
-    ASSERT_EQ(core::LoadLg(state, ui, load, fixture.Base()), core::LoadResult::Loaded);
     platform::FixedClock clock{platform::DateTime{}};
     team::TeamState teamState;
     GameSession session(7);

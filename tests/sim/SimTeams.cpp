@@ -10,22 +10,10 @@
 namespace tvk::sim::test {
 
 core::PlayerRec MakePlayer(const std::string& name, int position, int rating) {
-    core::PlayerRec p;
-    p.Name = name;
-    p.Position = static_cast<std::uint8_t>(position);
-    p.Status = 200;
-    p.Condition = 100;
+    core::PlayerRec p =
+        testing::RatedPlayer(name, static_cast<std::uint8_t>(position), rating, core::kDressed);
     p.Age = 25;
-    SetAllRatings(p, rating);
     return p;
-}
-
-void SetAllRatings(core::PlayerRec& p, int value) {
-    const auto v = static_cast<std::uint8_t>(value);
-    for (std::uint8_t* r : {&p.Intensity, &p.Speed, &p.Strength, &p.Endurance, &p.Durability,
-                            &p.Discipline, &p.Skating, &p.Passing, &p.PuckControl, &p.Defence,
-                            &p.Scoring, &p.Experience, &p.Leadership})
-        *r = v;
 }
 
 void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& tag, int rating,
@@ -39,10 +27,8 @@ void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& 
     auto add = [&](int place, int position) {
         const std::string number = (place < 10 ? "0" : "") + std::to_string(place);
         core::PlayerRec p = MakePlayer("Al " + tag + number, position, rating);
-        for (std::uint8_t* r : {&p.Intensity, &p.Speed, &p.Strength, &p.Endurance, &p.Durability,
-                                &p.Discipline, &p.Skating, &p.Passing, &p.PuckControl, &p.Defence,
-                                &p.Scoring, &p.Experience, &p.Leadership})
-            *r = static_cast<std::uint8_t>(std::clamp(rating + spread(), 25, 99));
+        for (const core::RatingField field : core::kRatingFields)
+            p.*field = static_cast<std::uint8_t>(std::clamp(rating + spread(), 25, 99));
         roster[place] = p;
     };
     add(kGoalie1, kGoalie);

@@ -10,6 +10,7 @@
 
 #include "core/LeagueState.h"
 #include "sim/GameEngine.h"
+#include "support/Players.h"
 
 namespace tvk::sim::test {
 
@@ -17,6 +18,7 @@ namespace tvk::sim::test {
 inline constexpr int kGoalie1 = 0, kGoalie2 = 1, kFirstCentre = 2, kFirstLeftWing = 6,
                      kFirstRightWing = 10, kFirstDefence = 14, kExtraSkater = 20;
 
+// A dressed player in full condition, age 25, every rating at `rating` (testing::RatedPlayer).
 core::PlayerRec MakePlayer(const std::string& name, int position, int rating);
 
 // A dressed team of 2 goalies, 4 centres, 4 left and 4 right wings, 6 defencemen and a spare
@@ -25,7 +27,7 @@ void FillTeam(core::TeamRec& team, core::RosterSlot& roster, const std::string& 
               std::uint32_t seed);
 
 // Every rating of a player set to one value.
-void SetAllRatings(core::PlayerRec& player, int value);
+using testing::SetAllRatings;
 
 // Two teams and the league options a game needs.
 struct TwoTeams {

@@ -8,6 +8,8 @@
 #include "core/StartUp.h"
 #include "core/WorkingCopies.h"
 #include "core/records/RecordFile.h"
+#include "platform/ui/ScriptedUi.h"
+#include "support/MiniLeague.h"
 
 #ifndef TVK_DATA_DIR
 #error "TVK_DATA_DIR must name the shipped data folder"
@@ -73,6 +75,25 @@ FixtureLeague::FixtureLeague(const FixtureSpec& spec) : spec_(spec) {
     league_ = datagen::BuildLeague(league, ReadShipped<core::PlayerDBRec>("default.drs"),
                                    ReadShipped<core::CoachRec>("default.coa"));
     Check(datagen::WriteLeagueFiles(league_, Base(), error), error);
+}
+
+core::LeagueState FixtureLeague::Load(platform::Ui& ui, core::LoadServices& services,
+                                      const std::string& title) const {
+    core::LeagueState state = MiniState(AppDir(), title);
+    state.LastLeague = Base();
+    state.LeagueName = spec_.BaseName;
+    if (core::LoadLg(state, ui, services, Base()) != core::LoadResult::Loaded)
+        throw std::runtime_error("the fixture league " + Base().string() + " did not load");
+    return state;
+}
+
+core::LeagueState FixtureLeague::Load(const std::string& title) const {
+    platform::ScriptedUi ui;
+    core::LoadServices services;
+    core::LeagueState state = Load(ui, services, title);
+    if (!ui.Boxes().empty())
+        throw std::runtime_error("the fixture league's load showed: " + ui.Boxes().front().text);
+    return state;
 }
 
 fs::path FixtureLeague::File(const std::string& ext) const {

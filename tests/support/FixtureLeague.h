@@ -14,7 +14,9 @@
 #include <string>
 
 #include "LeagueGen.h"
+#include "core/LeagueLoad.h"
 #include "core/LeagueState.h"
+#include "platform/Ui.h"
 #include "support/TempDir.h"
 
 namespace tvk::testing {
@@ -45,6 +47,14 @@ public:
     const FixtureSpec& Spec() const { return spec_; }
     // What the league's files hold, record for record (League.NumTeams the true count).
     const datagen::GeneratedLeague& Expected() const { return league_; }
+
+    // The league loaded as the program loads one: a fresh state of the program folder in the
+    // edition `title` (MiniState), LastLeague and LeagueName set, then LoadLg with `services`,
+    // which makes the working copies. Throws std::runtime_error when the load does not succeed.
+    core::LeagueState Load(platform::Ui& ui, core::LoadServices& services,
+                           const std::string& title = "Tarvona") const;
+    // The same with the load's default services and no message expected.
+    core::LeagueState Load(const std::string& title = "Tarvona") const;
 
     // Reads the league, farm-team and team records into `state` as a load reads them (the stored
     // team count plus one) and sets AppDir, LastLeague, LeagueName and the working copies' paths

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CoachGen.h"
+#include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/records/RecordFile.h"
 #include "support/TempDir.h"
@@ -95,23 +96,23 @@ void ExpectCoachLinks(const std::vector<core::TeamRec>& teams,
 void ExpectRoster(std::size_t t, const core::PlayerRec* places,
                   const std::map<std::string, const core::PlayerDBRec*>& database,
                   std::set<std::string>& leagueNames) {
-    std::array<int, 5> healthyPros{};
+    std::array<int, core::kPositionCount> healthyPros{};
     int named = 0, farmGoalies = 0;
     std::set<int> numbers;
-    for (std::size_t i = 0; i < 50; ++i) {
+    for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
         const core::PlayerRec& p = places[i];
-        if (p.Name[0] == '\0') continue;
+        if (!core::HoldsPlayer(p)) continue;
         ++named;
         SCOPED_TRACE("team " + std::to_string(t) + " place " + std::to_string(i) + " " + p.Name);
-        ASSERT_LT(p.Position, 5);
-        EXPECT_TRUE(p.Status == 0 || p.Status == 100);
+        ASSERT_LT(p.Position, core::kPositionCount);
+        EXPECT_TRUE(p.Status == core::kFarm || p.Status == core::kScratched);
         EXPECT_EQ(p.Suspension, 0);
         EXPECT_EQ(p.Condition, 100);
         EXPECT_GE(p.Contract, 1);
         EXPECT_TRUE(p.Number >= 1 && p.Number <= 99 && numbers.insert(p.Number).second);
         EXPECT_TRUE(leagueNames.insert(p.Name).second);
-        if (p.Status == 100) ++healthyPros[p.Position];
-        if (p.Status == 0 && p.Position == 4) ++farmGoalies;
+        if (p.Status == core::kScratched) ++healthyPros[p.Position];
+        if (p.Status == core::kFarm && p.Position == core::kGoalie) ++farmGoalies;
         auto found = database.find(p.Name);
         ASSERT_NE(found, database.end());
         EXPECT_EQ(found->second->InLeague, core::kTrue16);
@@ -123,12 +124,14 @@ void ExpectRoster(std::size_t t, const core::PlayerRec* places,
     SCOPED_TRACE("team " + std::to_string(t));
     EXPECT_GE(named, 25);
     EXPECT_LE(named, 30);
-    EXPECT_GE(healthyPros[0], 3);
-    EXPECT_GE(healthyPros[1], 3);
-    EXPECT_GE(healthyPros[2], 3);
-    EXPECT_GE(healthyPros[3], 6);
-    EXPECT_GE(healthyPros[4], 2);
-    EXPECT_GE(healthyPros[0] + healthyPros[1] + healthyPros[2] + healthyPros[3], 18);
+    EXPECT_GE(healthyPros[core::kCentre], 3);
+    EXPECT_GE(healthyPros[core::kLeftWing], 3);
+    EXPECT_GE(healthyPros[core::kRightWing], 3);
+    EXPECT_GE(healthyPros[core::kDefenceman], 6);
+    EXPECT_GE(healthyPros[core::kGoalie], 2);
+    EXPECT_GE(healthyPros[core::kCentre] + healthyPros[core::kLeftWing] +
+                  healthyPros[core::kRightWing] + healthyPros[core::kDefenceman],
+              18);
     EXPECT_GE(farmGoalies, 1);
 }
 
@@ -139,7 +142,7 @@ void ExpectProspects(std::size_t t, const core::ProspectRec& list,
         if (list.Name[k][0] == '\0') continue;
         ++count;
         EXPECT_EQ(database.count(list.Name[k]), 0u) << list.Name[k];
-        EXPECT_LT(list.Position[k], 5);
+        EXPECT_LT(list.Position[k], core::kPositionCount);
         EXPECT_GT(list.Salary[k], 0);
         EXPECT_GT(list.Age[k], 0);
         EXPECT_GT(list.Contract[k], 0);

@@ -7,6 +7,8 @@
 #include "core/records/CoachRec.h"
 #include "core/records/PlayerRec.h"
 #include "core/records/RecordFile.h"
+#include "platform/Text.h"
+#include "support/Players.h"
 #include "support/TempDir.h"
 
 namespace tvk::testing {
@@ -20,12 +22,6 @@ fs::path File(const fs::path& base, const char* ext) {
     return fs::path(base.string() + "." + ext);
 }
 
-std::string Padded(const std::string& text, std::size_t width) {
-    std::string out = text.substr(0, width);
-    out.resize(width, ' ');
-    return out;
-}
-
 void WriteRaw(const fs::path& file, std::size_t records, std::size_t length, std::uint8_t seed) {
     std::string bytes(records * length, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -35,13 +31,14 @@ void WriteRaw(const fs::path& file, std::size_t records, std::size_t length, std
 
 LeagueRec MiniLeagueRecord(const MiniLeagueSpec& spec) {
     LeagueRec lg;
-    lg.Name = Padded(spec.name, 25);
+    lg.Name = platform::AlignLeft(spec.name, 25);
     lg.NumTeams = static_cast<std::uint8_t>(spec.teams - 1);  // stored minus one
     for (int c = 0; c < 2; ++c) {
-        lg.Conferences[c].Name = Padded(c == 0 ? "East" : "West", 12);
+        lg.Conferences[c].Name = platform::AlignLeft(c == 0 ? "East" : "West", 12);
         lg.Conferences[c].NumDivs = 2;
         for (int d = 0; d < 4; ++d) {
-            lg.Conferences[c].Divisions[d].Name = Padded("Div " + std::to_string(c * 2 + d), 10);
+            lg.Conferences[c].Divisions[d].Name =
+                platform::AlignLeft("Div " + std::to_string(c * 2 + d), 10);
             lg.Conferences[c].Divisions[d].Reserved11.fill(static_cast<std::uint8_t>(d + 9));
         }
     }
@@ -59,11 +56,11 @@ LeagueRec MiniLeagueRecord(const MiniLeagueSpec& spec) {
 TeamRec MiniTeam(int t, int teams) {
     TeamRec team;
     team.Name = MiniTeamName(t);
-    team.Abbrev = Padded(std::string(1, static_cast<char>('A' + t)) + "TM", 3);
+    team.Abbrev = platform::AlignLeft(std::string(1, static_cast<char>('A' + t)) + "TM", 3);
     team.Conference = static_cast<std::uint8_t>(t < teams / 2 ? 0 : 1);
     team.Division = static_cast<std::uint8_t>(t % 2);
     team.Cash = 1000000 + t;
-    team.Coach.Name = Padded("Coach " + std::to_string(t), 22);
+    team.Coach.Name = platform::AlignLeft("Coach " + std::to_string(t), 22);
     team.Coach.Salary = 500000;
     team.Coach.Style = 2;
     team.CoachRecord = static_cast<std::uint8_t>(t + 1);
@@ -78,21 +75,14 @@ TeamRec MiniTeam(int t, int teams) {
 }  // namespace
 
 std::string MiniTeamName(int t) {
-    return Padded("Team " + std::string(1, static_cast<char>('A' + t)), 10);
+    return platform::AlignLeft("Team " + std::string(1, static_cast<char>('A' + t)), 10);
 }
 
 PlayerRec MiniPlayer(const std::string& name, int position, int number) {
-    PlayerRec p;
-    p.Name = Padded(name, 22);
-    p.Position = static_cast<std::uint8_t>(position);
+    PlayerRec p =
+        RatedPlayer(platform::AlignLeft(name, 22), static_cast<std::uint8_t>(position), 60);
     p.Number = static_cast<std::uint8_t>(number);
     p.Age = 25;
-    p.Status = 100;
-    p.Condition = 100;
-    for (std::uint8_t* r : {&p.Intensity, &p.Speed, &p.Strength, &p.Endurance, &p.Durability,
-                            &p.Discipline, &p.Skating, &p.Passing, &p.PuckControl, &p.Defence,
-                            &p.Scoring, &p.Experience, &p.Leadership})
-        *r = 60;
     p.Salary = 500000;
     p.Contract = 2;
     p.Birthplace = "CAN";
@@ -114,23 +104,26 @@ void WriteMiniLeague(const fs::path& base, const MiniLeagueSpec& spec) {
     RecordFile coaches(File(base, "coa"), CoachRec::kLength);
     RecordFile prospects(File(base, "pct"), ProspectRec::kLength);
     std::vector<std::uint8_t> priority;
-    const int positions[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4};
+    const int positions[] = {kCentre,     kCentre,     kCentre,     kLeftWing,   kLeftWing,
+                             kLeftWing,   kRightWing,  kRightWing,  kRightWing,  kDefenceman,
+                             kDefenceman, kDefenceman, kDefenceman, kDefenceman, kDefenceman,
+                             kGoalie,     kGoalie};
     for (int t = 0; t < spec.teams; ++t) {
         teams.Write(t + 1, MiniTeam(t, spec.teams));
         FarmRec farm;
-        farm.Name = Padded("Farm " + std::to_string(t), 15);
+        farm.Name = platform::AlignLeft("Farm " + std::to_string(t), 15);
         farm.Wins = static_cast<std::uint8_t>(t);
         farm.Reserved22.fill(0x44);
         farms.Write(t + 1, farm);
         CoachRec coach;
-        coach.Name = Padded("Coach " + std::to_string(t), 22);
+        coach.Name = platform::AlignLeft("Coach " + std::to_string(t), 22);
         coach.Offensive = 70;
         coach.Defensive = 65;
         coach.Salary = 500000;
         coach.Team = static_cast<std::uint8_t>(t);
         coaches.Write(t + 1, coach);
         ProspectRec list;
-        list.Name[0] = Padded("Prospect " + std::to_string(t), 22);
+        list.Name[0] = platform::AlignLeft("Prospect " + std::to_string(t), 22);
         list.Age[0] = 19;
         prospects.Write(t + 1, list);
         std::vector<PlayerRec> players;
@@ -143,7 +136,7 @@ void WriteMiniLeague(const fs::path& base, const MiniLeagueSpec& spec) {
         priority.push_back(static_cast<std::uint8_t>(t));
     }
     CoachRec freeCoach;
-    freeCoach.Name = Padded("Free Coach", 22);
+    freeCoach.Name = platform::AlignLeft("Free Coach", 22);
     freeCoach.Offensive = 80;
     freeCoach.Defensive = 60;
     freeCoach.Salary = 300000;
@@ -162,6 +155,18 @@ void WriteMiniLeague(const fs::path& base, const MiniLeagueSpec& spec) {
     WriteFileBytes(File(base, "htr"), "Team B sign Player<BR><BR>\r\n");
     WriteRaw(File(base, "wvr"), static_cast<std::size_t>(spec.waivers), 134, 8);
     if (spec.inPlayoffs) WriteRaw(File(base, "plf"), 1, 388, 9);
+}
+
+MiniLeagueFixture::MiniLeagueFixture(const std::string& title)
+    : state(MiniState(dir / "app", title)) {}
+
+void MiniLeagueFixture::WriteLeague(const MiniLeagueSpec& spec) {
+    WriteMiniLeague(base, spec);
+}
+
+LoadResult MiniLeagueFixture::Load() {
+    state.LastLeague = base;
+    return LoadLg(state, ui, services, base);
 }
 
 LeagueState MiniState(const fs::path& appDir, const std::string& title) {

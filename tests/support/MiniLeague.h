@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/LeagueLoad.h"
 #include "core/LeagueState.h"
+#include "platform/ui/ScriptedUi.h"
+#include "support/TempDir.h"
 
 namespace tvk::testing {
 
@@ -36,5 +39,23 @@ void WriteRoster(const std::filesystem::path& rosFile, int t,
 
 // A healthy player of the given position with condition 100 and every rating 60.
 core::PlayerRec MiniPlayer(const std::string& name, int position, int number);
+
+// The ground of the league core's tests: a temporary folder with the program folder `app` and the
+// place of a mini league (`base`), a league state of the program folder in the edition `title`
+// (MiniState), a scripted Ui and the load's default services.
+struct MiniLeagueFixture {
+    explicit MiniLeagueFixture(const std::string& title = "Tarvona");
+
+    // Writes the mini league of `spec` at `base`.
+    void WriteLeague(const MiniLeagueSpec& spec = {});
+    // Loads the league at `base` with LoadLg, LastLeague set to it first.
+    core::LoadResult Load();
+
+    TempDir dir;
+    std::filesystem::path base = dir / "lg/mini";
+    core::LeagueState state;
+    platform::ScriptedUi ui;
+    core::LoadServices services;
+};
 
 }  // namespace tvk::testing

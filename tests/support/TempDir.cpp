@@ -1,11 +1,12 @@
 // Temporary folders and whole-file helpers for tests.
 #include "support/TempDir.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <unistd.h>
 
 namespace tvk::testing {
 

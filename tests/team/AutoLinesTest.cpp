@@ -13,6 +13,9 @@
 namespace tvk::team {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched, core::kTeamPlaces;
+
 using testing::Player;
 using testing::RosterBuilder;
 
@@ -29,7 +32,7 @@ void DressedTwenty(core::LeagueState& state, std::uint8_t Tm) {
     b.Add(Player("G1", kGoalie, 80, kDressed));
     b.Add(Player("G2", kGoalie, 70, kDressed));
     b.Add(Player("Farm C", kCentre, 99, kFarm));
-    b.Add(Player("Hurt C", kCentre, 99, 201));
+    b.Add(Player("Hurt C", kCentre, 99, core::MakeStatus(kDressed, 1)));
 }
 
 TEST(AutoLines, BuildsEveryUnitOfADressedTwenty) {
@@ -128,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                        kOffence,
                        0},
         BestPlayerCase{"a dressed but injured player is passed over while a healthy one is free",
-                       {Player("Hurt", kCentre, 99, 203), Player("Fit", kCentre, 50, kDressed)},
+                       {Player("Hurt", kCentre, 99, core::MakeStatus(kDressed, 3)),
+                        Player("Fit", kCentre, 50, kDressed)},
                        {},
                        kCentre,
                        kOffence,
@@ -136,18 +140,19 @@ INSTANTIATE_TEST_SUITE_P(
         BestPlayerCase{
             "no dressed wing free: the forward of any status with the best overall",
             {Player("C", kCentre, 80, kDressed), Player("Farm RW", kRightWing, 90, kFarm),
-             Player("Hurt C", kCentre, 70, 204)},
+             Player("Hurt C", kCentre, 70, core::MakeStatus(kDressed, 4))},
             {0},
             kLeftWing,
             kDefence,
             1},
-        BestPlayerCase{"no dressed goalie: the goalie of any status in the best condition",
-                       {WithCondition(Player("Farm G", kGoalie, 90, kFarm), 90),
-                        WithCondition(Player("Hurt G", kGoalie, 40, 205), 95)},
-                       {},
-                       kGoalie,
-                       kOverall,
-                       1},
+        BestPlayerCase{
+            "no dressed goalie: the goalie of any status in the best condition",
+            {WithCondition(Player("Farm G", kGoalie, 90, kFarm), 90),
+             WithCondition(Player("Hurt G", kGoalie, 40, core::MakeStatus(kDressed, 5)), 95)},
+            {},
+            kGoalie,
+            kOverall,
+            1},
         BestPlayerCase{"the only forward is already in the unit: no empty place stands in",
                        {Player("C", kCentre, 80, kDressed), Player("D", kDefenceman, 80, kDressed)},
                        {0},

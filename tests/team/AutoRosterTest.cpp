@@ -16,6 +16,9 @@
 namespace tvk::team {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched, core::kTeamPlaces;
+
 using testing::Checker;
 using testing::Player;
 using testing::Scorer;
@@ -63,51 +66,52 @@ TEST_P(BestAvailableTable, ChoosesThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BestAvailableTable,
-    ::testing::Values(ChoiceCase{"equal ratings: the lower place",
-                                 {Player("A", kLeftWing, 60), Player("B", kLeftWing, 60)},
-                                 kLeftWing,
-                                 kByOverall,
-                                 0},
-                      ChoiceCase{"by offence",
-                                 {Checker("A", kCentre, 60), Scorer("B", kCentre, 60)},
-                                 kCentre,
-                                 kByOffence,
-                                 1},
-                      ChoiceCase{"by defence",
-                                 {Scorer("A", kCentre, 60), Checker("B", kCentre, 60)},
-                                 kCentre,
-                                 kByDefence,
-                                 1},
-                      ChoiceCase{"suspended players sit out, holdouts and personal reasons too",
-                                 {Suspended(Player("A", kDefenceman, 90), 1),
-                                  Suspended(Player("B", kDefenceman, 90), 88),
-                                  Suspended(Player("C", kDefenceman, 90), 99),
-                                  Player("D", kDefenceman, 50)},
-                                 kDefenceman,
-                                 kByDefence,
-                                 3},
-                      ChoiceCase{"injured, farm and dressed players are not free pros",
-                                 {Player("A", kRightWing, 90, 102),
-                                  Player("B", kRightWing, 90, 200), Player("C", kRightWing, 50)},
-                                 kRightWing,
-                                 kByOffence,
-                                 2},
-                      ChoiceCase{"a player whose release is pending is not dressed",
-                                 {Leaving(Player("A", kGoalie, 90)), Player("B", kGoalie, 50)},
-                                 kGoalie,
-                                 kByOverall,
-                                 1},
-                      ChoiceCase{"any skater: the best pro of any position but goalie",
-                                 {Player("G", kGoalie, 99), Player("D", kDefenceman, 70),
-                                  Player("C", kCentre, 71)},
-                                 kAnySkater,
-                                 kByOverall,
-                                 2},
-                      ChoiceCase{"no free pro of the position: promoted from the farm",
-                                 {Player("C", kCentre, 90), Player("Farm LW", kLeftWing, 40, 0)},
-                                 kLeftWing,
-                                 kByOffence,
-                                 1}));
+    ::testing::Values(
+        ChoiceCase{"equal ratings: the lower place",
+                   {Player("A", kLeftWing, 60), Player("B", kLeftWing, 60)},
+                   kLeftWing,
+                   kByOverall,
+                   0},
+        ChoiceCase{"by offence",
+                   {Checker("A", kCentre, 60), Scorer("B", kCentre, 60)},
+                   kCentre,
+                   kByOffence,
+                   1},
+        ChoiceCase{"by defence",
+                   {Scorer("A", kCentre, 60), Checker("B", kCentre, 60)},
+                   kCentre,
+                   kByDefence,
+                   1},
+        ChoiceCase{
+            "suspended players sit out, holdouts and personal reasons too",
+            {Suspended(Player("A", kDefenceman, 90), 1),
+             Suspended(Player("B", kDefenceman, 90), core::kPersonalReasons),
+             Suspended(Player("C", kDefenceman, 90), core::kHoldout), Player("D", kDefenceman, 50)},
+            kDefenceman,
+            kByDefence,
+            3},
+        ChoiceCase{"injured, farm and dressed players are not free pros",
+                   {Player("A", kRightWing, 90, core::MakeStatus(kScratched, 2)),
+                    Player("B", kRightWing, 90, kDressed), Player("C", kRightWing, 50)},
+                   kRightWing,
+                   kByOffence,
+                   2},
+        ChoiceCase{"a player whose release is pending is not dressed",
+                   {Leaving(Player("A", kGoalie, 90)), Player("B", kGoalie, 50)},
+                   kGoalie,
+                   kByOverall,
+                   1},
+        ChoiceCase{
+            "any skater: the best pro of any position but goalie",
+            {Player("G", kGoalie, 99), Player("D", kDefenceman, 70), Player("C", kCentre, 71)},
+            kAnySkater,
+            kByOverall,
+            2},
+        ChoiceCase{"no free pro of the position: promoted from the farm",
+                   {Player("C", kCentre, 90), Player("Farm LW", kLeftWing, 40, kFarm)},
+                   kLeftWing,
+                   kByOffence,
+                   1}));
 
 class PromoteMinorTable : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -121,48 +125,52 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PromoteMinorTable,
     ::testing::Values(
         ChoiceCase{"the best healthy unsuspended farm player of the position",
-                   {Suspended(Player("Susp D", kDefenceman, 99, 0), 2),
-                    Player("Hurt D", kDefenceman, 99, 3), Player("Farm C", kCentre, 95, 0),
-                    Player("Farm D", kDefenceman, 60, 0), Player("Better D", kDefenceman, 70, 0)},
+                   {Suspended(Player("Susp D", kDefenceman, 99, kFarm), 2),
+                    Player("Hurt D", kDefenceman, 99, core::MakeStatus(kFarm, 3)),
+                    Player("Farm C", kCentre, 95, kFarm), Player("Farm D", kDefenceman, 60, kFarm),
+                    Player("Better D", kDefenceman, 70, kFarm)},
                    kDefenceman,
                    0,
                    4},
+        ChoiceCase{"no farm player of the position: the best farm skater, suspended or not",
+                   {Player("Farm C", kCentre, 60, kFarm),
+                    Suspended(Player("Susp RW", kRightWing, 80, kFarm), 5),
+                    Player("Farm G", kGoalie, 99, kFarm)},
+                   kDefenceman,
+                   0,
+                   1},
+        ChoiceCase{"a goalie's place goes to a farm goalie first",
+                   {Player("Farm C", kCentre, 99, kFarm), Player("Farm G", kGoalie, 50, kFarm)},
+                   kGoalie,
+                   0,
+                   1},
         ChoiceCase{
-            "no farm player of the position: the best farm skater, suspended or not",
-            {Player("Farm C", kCentre, 60, 0), Suspended(Player("Susp RW", kRightWing, 80, 0), 5),
-             Player("Farm G", kGoalie, 99, 0)},
-            kDefenceman,
+            "no goalie anywhere: a farm skater stands in",
+            {Player("Dressed G", kGoalie, 99, kDressed), Player("Farm LW", kLeftWing, 50, kFarm)},
+            kGoalie,
             0,
             1},
-        ChoiceCase{"a goalie's place goes to a farm goalie first",
-                   {Player("Farm C", kCentre, 99, 0), Player("Farm G", kGoalie, 50, 0)},
-                   kGoalie,
-                   0,
-                   1},
-        ChoiceCase{"no goalie anywhere: a farm skater stands in",
-                   {Player("Dressed G", kGoalie, 99, 200), Player("Farm LW", kLeftWing, 50, 0)},
-                   kGoalie,
-                   0,
-                   1},
-        ChoiceCase{"any skater matches nobody in the first search",
-                   {Player("Pro C", kCentre, 90, 100), Player("Farm D", kDefenceman, 50, 0)},
-                   kAnySkater,
-                   0,
-                   1},
+        ChoiceCase{
+            "any skater matches nobody in the first search",
+            {Player("Pro C", kCentre, 90, kScratched), Player("Farm D", kDefenceman, 50, kFarm)},
+            kAnySkater,
+            0,
+            1},
         ChoiceCase{"players whose release is pending are passed over",
-                   {Leaving(Player("Farm D", kDefenceman, 90, 0)),
-                    Leaving(Player("Farm C", kCentre, 90, 0)), Player("Dressed", kCentre, 60, 200)},
+                   {Leaving(Player("Farm D", kDefenceman, 90, kFarm)),
+                    Leaving(Player("Farm C", kCentre, 90, kFarm)),
+                    Player("Dressed", kCentre, 60, kDressed)},
                    kDefenceman,
                    0,
                    2},
         ChoiceCase{"nobody left: the lowest place already dressed",
-                   {Player("Hurt", kCentre, 60, 4), Player("A", kGoalie, 60, 200),
-                    Player("B", kCentre, 60, 200)},
+                   {Player("Hurt", kCentre, 60, core::MakeStatus(kFarm, 4)),
+                    Player("A", kGoalie, 60, kDressed), Player("B", kCentre, 60, kDressed)},
                    kCentre,
                    0,
                    1},
         ChoiceCase{"nobody dressed either: no player",
-                   {Player("Hurt", kCentre, 60, 4)},
+                   {Player("Hurt", kCentre, 60, core::MakeStatus(kFarm, 4))},
                    kCentre,
                    0,
                    kNoPlace}));
@@ -187,7 +195,7 @@ std::vector<core::PlayerRec> FullTeam() {
 
 std::set<std::size_t> DressedPlaces(const TeamState& team) {
     std::set<std::size_t> dressed;
-    for (std::size_t i = 0; i < kPlaces; ++i)
+    for (std::size_t i = 0; i < kTeamPlaces; ++i)
         if (team.WorkingStatus[i] == kDressed) dressed.insert(i);
     return dressed;
 }
@@ -221,10 +229,10 @@ TEST(AutoRoster, DressesTwentyProsAndLeavesTheFarmAlone) {
 
 TEST(AutoRoster, SuspendedAndInjuredProsSitOutAndTheFarmFillsIn) {
     std::vector<core::PlayerRec> team = FullTeam();
-    team[0].Suspension = 99;
-    team[4].Suspension = 88;
+    team[0].Suspension = core::kHoldout;
+    team[4].Suspension = core::kPersonalReasons;
     team[8].Suspension = 1;
-    team[11].Status = 102;
+    team[11].Status = core::MakeStatus(kScratched, 2);
     RosterRun r(team);
     r.Run();
 
@@ -233,15 +241,15 @@ TEST(AutoRoster, SuspendedAndInjuredProsSitOutAndTheFarmFillsIn) {
     std::set<std::size_t> expected = {1, 2, 3, 5, 6, 7, 9, 10, 12, 13, 14, 15, 16, 17, 18, 19};
     expected.insert({21, 22});
     EXPECT_EQ(DressedPlaces(r.team), expected);
-    EXPECT_EQ(r.team.WorkingStatus[11], 102);
+    EXPECT_EQ(r.team.WorkingStatus[11], core::MakeStatus(kScratched, 2));
     EXPECT_EQ(r.team.WorkingStatus[23], kFarm);
 }
 
 TEST(AutoRoster, WithoutProGoaliesTheFarmGoalieAndThenASkaterDress) {
     std::vector<core::PlayerRec> team = FullTeam();
-    team[18].Status = 101;
+    team[18].Status = core::MakeStatus(kScratched, 1);
     team[19].Suspension = 3;
-    team[20].Status = 105;
+    team[20].Status = core::MakeStatus(kScratched, 5);
     RosterRun r(team);
     r.Run();
 
@@ -272,12 +280,12 @@ TEST(AutoRoster, ConditionOneSavesTheRosterAndValidLinesWithoutTheLeavingPlayer)
     ASSERT_TRUE(AutoRoster(state, team, ui, clock, 1, 1));
 
     std::size_t dressed = 0;
-    for (std::size_t i = 0; i < kPlaces; ++i) {
+    for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         const auto p = files.ReadRecord<core::PlayerRec>(state.SwapRos, 2 * 50 + i + 1);
         if (p.Status == kDressed) ++dressed;
     }
     EXPECT_EQ(dressed, 20u);
-    EXPECT_EQ(files.ReadRecord<core::PlayerRec>(state.SwapRos, 2 * 50 + 25).Name[0], '\0');
+    EXPECT_FALSE(core::HoldsPlayer(files.ReadRecord<core::PlayerRec>(state.SwapRos, 2 * 50 + 25)));
     const auto stored = files.ReadRecord<core::TeamRec>(state.SwapTms, 3);
     EXPECT_EQ(stored.LinesValid, core::kTrue16);
     for (std::size_t u = 0; u < 13; ++u)
@@ -286,7 +294,7 @@ TEST(AutoRoster, ConditionOneSavesTheRosterAndValidLinesWithoutTheLeavingPlayer)
             if (IsUnusedLineSlot(u, p)) {
                 EXPECT_EQ(place, kNoPlace);
             } else {
-                ASSERT_LT(place, kPlaces) << "unit " << u << " slot " << p;
+                ASSERT_LT(place, kTeamPlaces) << "unit " << u << " slot " << p;
                 EXPECT_EQ(state.RosterBuffer[1][place].Status, kDressed);
             }
         }

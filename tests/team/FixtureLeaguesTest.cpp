@@ -15,6 +15,9 @@
 namespace tvk::team {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched, core::kTeamPlaces;
+
 namespace fs = std::filesystem;
 
 // Working copies of the fixture's roster, team, prospect and database files.
@@ -31,9 +34,9 @@ void ExpectGameReady(const core::LeagueState& state, std::uint8_t Tm, int t) {
     SCOPED_TRACE("team " + std::to_string(t));
     std::array<int, 5> byPosition{};
     int dressed = 0;
-    for (std::size_t i = 0; i < kPlaces; ++i) {
+    for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         const core::PlayerRec& p = state.RosterBuffer[Tm][i];
-        if (p.Status / 100 != 2) continue;
+        if (core::RosterLevel(p.Status) != kDressed) continue;
         ++dressed;
         ++byPosition.at(p.Position);
         EXPECT_EQ(p.Status, kDressed) << "an injured player dressed";
@@ -55,7 +58,7 @@ void ExpectGameReady(const core::LeagueState& state, std::uint8_t Tm, int t) {
                 EXPECT_EQ(place, kNoPlace);
                 continue;
             }
-            ASSERT_LT(place, kPlaces) << "unit " << u << " slot " << p;
+            ASSERT_LT(place, kTeamPlaces) << "unit " << u << " slot " << p;
             EXPECT_EQ(state.RosterBuffer[Tm][place].Status, kDressed);
         }
     EXPECT_EQ(state.RosterBuffer[Tm][team.Lines[12][0]].Position, kGoalie);

@@ -11,6 +11,9 @@
 namespace tvk::team {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched, core::kTeamPlaces;
+
 using testing::Player;
 
 TEST(LineTransfer, WritesTheCurrentTeamWithTheSlotsPlayersAndBlanksUnusedSlots) {

@@ -30,7 +30,7 @@ struct Batch : LinesTeam {
 TEST(LoadAllLines, AppliesTheTeamsFileAndTouchesNoOtherTeam) {
     Batch b;
     core::LinesFileRec rec = b.Export();
-    rec.Status[testing::kEd] = 200;
+    rec.Status[testing::kEd] = core::kDressed;
     rec.Lines[2] = {testing::kEd, testing::kBo, testing::kAl, testing::kCy, testing::kCy};
     b.Write(rec, "Bears.lns");
     const core::TeamRec team0 = b.state.Teams[0];
@@ -96,8 +96,8 @@ TEST(LoadAllLines, ARefusedFileLeavesEveryFileByteForByte) {
         {"an injured player dressed",
          [](const std::filesystem::path& path, LinesTeam& t) {
              core::LinesFileRec rec = t.Export();
-             rec.Status[testing::kFi] = 200;
-             rec.Status[testing::kGus] = 0;  // would have asked about waivers
+             rec.Status[testing::kFi] = core::kDressed;
+             rec.Status[testing::kGus] = core::kFarm;  // would have asked about waivers
              t.Write(rec, path.filename().string());
          },
          "Fi Hurt is being dressed"},

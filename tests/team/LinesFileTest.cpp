@@ -40,7 +40,7 @@ TEST(ReadLinesFile, TheTeamsOwnExportReadsBackWhole) {
     EXPECT_EQ(read->Lines[12], t.team.LineBuffer[12]);
     EXPECT_EQ(read->Lines[6][4], kNoPlace);
     EXPECT_EQ(read->Lines[10][3], kNoPlace);
-    EXPECT_EQ(read->Status[testing::kFi], 103);
+    EXPECT_EQ(read->Status[testing::kFi], core::MakeStatus(core::kScratched, 3));
 }
 
 TEST(ReadLinesFile, RefusesWhatItMustNotHold) {

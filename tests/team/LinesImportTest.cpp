@@ -62,15 +62,15 @@ TEST(ImportLinesSub, RefusalsChangeNothing) {
          },
          "Password Incorrect", "Import Lines", MsgIcon::Critical},
         {"suspended player dressed",
-         [](core::LinesFileRec& r, LinesTeam&) { r.Status[testing::kIvo] = 200; },
+         [](core::LinesFileRec& r, LinesTeam&) { r.Status[testing::kIvo] = core::kDressed; },
          "Trying to use a suspended player", "Bears lines are not valid", MsgIcon::None},
         {"injured player dressed",
-         [](core::LinesFileRec& r, LinesTeam&) { r.Status[testing::kFi] = 200; },
+         [](core::LinesFileRec& r, LinesTeam&) { r.Status[testing::kFi] = core::kDressed; },
          "Fi Hurt is being dressed", "Bears lines are not valid", MsgIcon::None},
         {"a suspended player after an injured one still names the suspension",
          [](core::LinesFileRec& r, LinesTeam&) {
-             r.Status[testing::kFi] = 200;
-             r.Status[testing::kIvo] = 200;
+             r.Status[testing::kFi] = core::kDressed;
+             r.Status[testing::kIvo] = core::kDressed;
          },
          "Trying to use a suspended player", "Bears lines are not valid", MsgIcon::None},
         {"a slot naming an empty place",
@@ -81,8 +81,8 @@ TEST(ImportLinesSub, RefusalsChangeNothing) {
         LinesTeam t;
         core::LinesFileRec rec = t.Export();
         // Moves that would be applied before the refusal if the file were applied in order.
-        rec.Status[testing::kEd] = 200;
-        rec.Status[testing::kGus] = 0;
+        rec.Status[testing::kEd] = core::kDressed;
+        rec.Status[testing::kGus] = core::kFarm;
         rec.Protected[testing::kAl] = core::kTrue16;
         rec.Lines[1] = {testing::kEd, testing::kBo, testing::kBo, testing::kCy, testing::kCy};
         c.change(rec, t);
@@ -111,16 +111,16 @@ TEST(ImportLinesSub, RefusalsChangeNothing) {
 TEST(ImportLinesSub, AFarmPlayerDressedIsPromotedAndAnExemptProAssigned) {
     LinesTeam t;
     core::LinesFileRec rec = t.Export();
-    rec.Status[testing::kEd] = 200;  // farm player dressed
-    rec.Status[testing::kHal] = 0;   // exempt pro to the farm
-    rec.Status[testing::kFi] = 0;    // injured: keeps his status
+    rec.Status[testing::kEd] = core::kDressed;  // farm player dressed
+    rec.Status[testing::kHal] = core::kFarm;    // exempt pro to the farm
+    rec.Status[testing::kFi] = core::kFarm;     // injured: keeps his status
     rec.Protected[testing::kCy] = core::kTrue16;
 
     EXPECT_TRUE(Import(t, t.Write(rec)));
 
-    EXPECT_EQ(t.Slot()[testing::kEd].Status, 200);
-    EXPECT_EQ(t.Slot()[testing::kHal].Status, 0);
-    EXPECT_EQ(t.Slot()[testing::kFi].Status, 103);
+    EXPECT_EQ(t.Slot()[testing::kEd].Status, core::kDressed);
+    EXPECT_EQ(t.Slot()[testing::kHal].Status, core::kFarm);
+    EXPECT_EQ(t.Slot()[testing::kFi].Status, core::MakeStatus(core::kScratched, 3));
     EXPECT_EQ(t.Slot()[testing::kCy].Protected, core::kTrue16);
     EXPECT_EQ(testing::ReadFileBytes(t.state.SwapTra),
               "Bears assign Hal Young to minors<BR><BR>\r\n"
@@ -130,7 +130,7 @@ TEST(ImportLinesSub, AFarmPlayerDressedIsPromotedAndAnExemptProAssigned) {
 TEST(ImportLinesSub, AWaiverQuestionAnsweredNoKeepsThePlayerProAndUnlisted) {
     LinesTeam t;
     core::LinesFileRec rec = t.Export();
-    rec.Status[testing::kGus] = 0;
+    rec.Status[testing::kGus] = core::kFarm;
     const std::filesystem::path path = t.Write(rec);
     t.ui.ExpectOpenFile(path.string());
     t.ui.ExpectMessage("Put Gus Pro on waivers?", MsgResult::No);
@@ -138,7 +138,7 @@ TEST(ImportLinesSub, AWaiverQuestionAnsweredNoKeepsThePlayerProAndUnlisted) {
     EXPECT_TRUE(ImportLinesSub(t.state, t.team, t.ui, t.clock, 0));
 
     EXPECT_TRUE(t.ui.AllAnswered());
-    EXPECT_EQ(t.Slot()[testing::kGus].Status, 100);
+    EXPECT_EQ(t.Slot()[testing::kGus].Status, core::kScratched);
     EXPECT_FALSE(std::filesystem::exists(t.state.SwapTra));
 }
 
@@ -152,7 +152,7 @@ TEST(ImportLinesSub, CancellingTheDialogChangesNothing) {
 TEST(LoadLinesFile, AppliesStatusesAndLinesButNotProtection) {
     LinesTeam t;
     core::LinesFileRec rec = t.Export();
-    rec.Status[testing::kEd] = 100;
+    rec.Status[testing::kEd] = core::kScratched;
     rec.Protected[testing::kAl] = core::kTrue16;
     rec.Lines[3] = {testing::kAl, testing::kEd, testing::kBo, testing::kCy, testing::kHal};
     rec.Lines[7][4] = testing::kAl;  // unused slot
@@ -162,7 +162,7 @@ TEST(LoadLinesFile, AppliesStatusesAndLinesButNotProtection) {
 
     EXPECT_EQ(result.text, "Loading Successful");
     EXPECT_TRUE(result.applied);
-    EXPECT_EQ(t.Slot()[testing::kEd].Status, 100);
+    EXPECT_EQ(t.Slot()[testing::kEd].Status, core::kScratched);
     EXPECT_EQ(t.Slot()[testing::kAl].Protected, 0);
     EXPECT_EQ(t.state.Teams[1].Lines[3], rec.Lines[3]);
     EXPECT_EQ(t.state.Teams[1].Lines[7][4], kNoPlace);
@@ -176,8 +176,8 @@ TEST(LoadLinesFile, AppliesStatusesAndLinesButNotProtection) {
 TEST(LoadLinesFile, AStatusErrorIsTheResultAndNothingChanges) {
     LinesTeam t;
     core::LinesFileRec rec = t.Export();
-    rec.Status[testing::kIvo] = 200;
-    rec.Status[testing::kEd] = 200;
+    rec.Status[testing::kIvo] = core::kDressed;
+    rec.Status[testing::kEd] = core::kDressed;
     rec.Lines[3].fill(testing::kAl);
     t.state.Teams[1].LinesValid = core::kFalse16;
     const auto before = Statuses(t.Slot());
@@ -195,7 +195,7 @@ TEST(LoadLinesFile, AStatusErrorIsTheResultAndNothingChanges) {
 TEST(LoadLinesFile, AWaiverPlacementNamesTheFilesTeam) {
     LinesTeam t;
     core::LinesFileRec rec = t.Export();
-    rec.Status[testing::kGus] = 0;
+    rec.Status[testing::kGus] = core::kFarm;
     t.state.CurrentTeam = 2;
     t.ui.ExpectMessage("Put Gus Pro on waivers?", MsgResult::Yes);
 
@@ -204,7 +204,7 @@ TEST(LoadLinesFile, AWaiverPlacementNamesTheFilesTeam) {
     EXPECT_EQ(result.text, "Loading Successful");
     EXPECT_EQ(t.ui.Boxes()[0].title, "Bears     ");
     EXPECT_EQ(t.state.CurrentTeam, 1);
-    EXPECT_EQ(t.Slot()[testing::kGus].Status, 0);
+    EXPECT_EQ(t.Slot()[testing::kGus].Status, core::kFarm);
     const auto waiver = t.files.ReadRecord<core::WaiverRec>(t.state.SwapWvr, 1);
     EXPECT_EQ(waiver.HoldingTeam, 1);
     // The placement line, then nothing of the file's own: placed on waivers is not an assignment.

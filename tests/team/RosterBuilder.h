@@ -5,33 +5,27 @@
 #include <cstdint>
 #include <string>
 
+#include "core/LeagueCodes.h"
 #include "core/LeagueState.h"
 #include "core/records/PlayerRec.h"
+#include "platform/Text.h"
+#include "support/Players.h"
 
 namespace tvk::testing {
 
 // A healthy player with all thirteen ratings at `level`, in full condition. With equal ratings a
 // forward or defenceman rates level + 5 overall and on offence, `level` on defence and shooting.
 inline core::PlayerRec Player(const std::string& name, std::uint8_t position, std::uint8_t level,
-                              std::uint8_t status = 100) {
-    core::PlayerRec p;
-    p.Name = name;
-    p.Name.resize(22, ' ');
-    p.Position = position;
-    p.Status = status;
-    p.Condition = 100;
+                              std::uint8_t status = core::kScratched) {
+    core::PlayerRec p = RatedPlayer(platform::AlignLeft(name, 22), position, level, status);
     p.Age = 28;
     p.Number = 1;
-    for (std::uint8_t* r : {&p.Intensity, &p.Speed, &p.Strength, &p.Endurance, &p.Durability,
-                            &p.Discipline, &p.Skating, &p.Passing, &p.PuckControl, &p.Defence,
-                            &p.Scoring, &p.Experience, &p.Leadership})
-        *r = level;
     return p;
 }
 
 // A player who is strong on offence (scoring, passing, puck control) and weak on defence.
 inline core::PlayerRec Scorer(const std::string& name, std::uint8_t position, std::uint8_t level,
-                              std::uint8_t status = 100) {
+                              std::uint8_t status = core::kScratched) {
     core::PlayerRec p = Player(name, position, level, status);
     p.Scoring = p.Passing = p.PuckControl = 99;
     p.Defence = p.Strength = p.Intensity = 30;
@@ -40,7 +34,7 @@ inline core::PlayerRec Scorer(const std::string& name, std::uint8_t position, st
 
 // A player who is strong on defence and weak on offence.
 inline core::PlayerRec Checker(const std::string& name, std::uint8_t position, std::uint8_t level,
-                               std::uint8_t status = 100) {
+                               std::uint8_t status = core::kScratched) {
     core::PlayerRec p = Player(name, position, level, status);
     p.Defence = p.Strength = p.Intensity = 99;
     p.Scoring = p.Passing = p.PuckControl = 30;
@@ -52,7 +46,7 @@ inline core::PlayerRec Checker(const std::string& name, std::uint8_t position, s
 class RosterBuilder {
 public:
     RosterBuilder(core::LeagueState& state, std::uint8_t Tm) : state_(state), slot_(Tm) {
-        for (std::size_t i = 0; i < 50; ++i) {
+        for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
             At(i) = core::PlayerRec{};
             At(i).Condition = 100;
         }

@@ -12,30 +12,34 @@
 namespace tvk::team {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched, core::kTeamPlaces;
+
 using platform::MsgResult;
 using testing::Player;
 
+// The injury class stays what it was; the original status is the stored one after the reset.
 struct ResetCase {
-    std::uint8_t status, condition;
-    std::uint8_t working, original, storedStatus, storedCondition;
+    std::uint8_t level, injury, condition;
+    std::uint8_t workingLevel, storedLevel, storedCondition;
 };
 
 TEST(ResetFlags, HoldsInjuredPlayersOnTheProRosterUndressed) {
     const ResetCase cases[] = {
-        {0, 100, 0, 0, 0, 100},        // healthy farm player
-        {100, 80, 100, 100, 100, 80},  // scratched
-        {200, 90, 200, 200, 200, 90},  // dressed
-        {203, 60, 103, 203, 203, 60},  // dressed and injured: the stored status stays
-        {104, 50, 104, 104, 104, 50},
-        {2, 75, 102, 102, 102, 75},    // injured on the farm: joins the pro roster
-        {205, 5, 105, 205, 205, 100},  // condition below 10 becomes 100
-        {6, 9, 106, 106, 106, 100},
-        {1, 10, 101, 101, 101, 10},
+        {kFarm, 0, 100, kFarm, kFarm, 100},               // healthy farm player
+        {kScratched, 0, 80, kScratched, kScratched, 80},  // scratched
+        {kDressed, 0, 90, kDressed, kDressed, 90},        // dressed
+        {kDressed, 3, 60, kScratched, kDressed, 60},      // dressed and injured: stored stays
+        {kScratched, 4, 50, kScratched, kScratched, 50},
+        {kFarm, 2, 75, kScratched, kScratched, 75},   // injured on the farm: joins the pros
+        {kDressed, 5, 5, kScratched, kDressed, 100},  // condition below 10 becomes 100
+        {kFarm, 6, 9, kScratched, kScratched, 100},
+        {kFarm, 1, 10, kScratched, kScratched, 10},
     };
     core::LeagueState state;
     testing::RosterBuilder b(state, 1);
     for (const ResetCase& c : cases) {
-        core::PlayerRec p = Player("P", kCentre, 60, c.status);
+        core::PlayerRec p = Player("P", kCentre, 60, core::MakeStatus(c.level, c.injury));
         p.Condition = c.condition;
         b.Add(p);
     }
@@ -46,13 +50,14 @@ TEST(ResetFlags, HoldsInjuredPlayersOnTheProRosterUndressed) {
 
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const ResetCase& c = cases[i];
-        SCOPED_TRACE("status " + std::to_string(c.status));
-        EXPECT_EQ(team.WorkingStatus[i], c.working);
-        EXPECT_EQ(team.OriginalStatus[i], c.original);
-        EXPECT_EQ(state.RosterBuffer[1][i].Status, c.storedStatus);
+        SCOPED_TRACE("place " + std::to_string(i));
+        const std::uint8_t stored = core::MakeStatus(c.storedLevel, c.injury);
+        EXPECT_EQ(team.WorkingStatus[i], core::MakeStatus(c.workingLevel, c.injury));
+        EXPECT_EQ(team.OriginalStatus[i], stored);
+        EXPECT_EQ(state.RosterBuffer[1][i].Status, stored);
         EXPECT_EQ(state.RosterBuffer[1][i].Condition, c.storedCondition);
     }
-    EXPECT_EQ(team.WorkingStatus[std::size(cases)], 0);  // an empty place
+    EXPECT_EQ(team.WorkingStatus[std::size(cases)], kFarm);  // an empty place
 }
 
 core::PlayerDBRec DatabasePlayer(const std::string& name, core::Bool16 inLeague) {
@@ -108,7 +113,7 @@ TEST(RosterTransfer, ReleasesGoBackToTheDatabaseByNameOrAfterTheLastRecord) {
     EXPECT_EQ(record(3).Player.Position, kLeftWing);  // the player as he stood on the roster
     EXPECT_EQ(record(3).Player.Goals, 12);
     EXPECT_EQ(record(3).Player.ReleasePending, 0);
-    EXPECT_EQ(record(2).Player.Name[0], '\0');  // the free record is not reused
+    EXPECT_FALSE(core::HoldsPlayer(record(2).Player));  // the free record is not reused
     EXPECT_EQ(record(5).Player.Name.substr(0, 8), "Newcomer");
     EXPECT_EQ(record(5).InLeague, core::kFalse16);
 
@@ -124,24 +129,24 @@ TEST(RosterTransfer, OnlyProPlayersSentDownMeetTheWaiverRules) {
     TransferCase t;
     core::LeagueState& s = t.files.state;
     testing::RosterBuilder b(s, 0);
-    b.Add(Player("Sent Down", kCentre, 60, 100));
-    b.Add(Player("Stays Down", kCentre, 60, 0));
-    b.Add(Player("Called Up", kCentre, 60, 0));
-    b.Add(Player("Dressed Sent Down", kCentre, 60, 200));
+    b.Add(Player("Sent Down", kCentre, 60, kScratched));
+    b.Add(Player("Stays Down", kCentre, 60, kFarm));
+    b.Add(Player("Called Up", kCentre, 60, kFarm));
+    b.Add(Player("Dressed Sent Down", kCentre, 60, kDressed));
     ResetFlags(s, t.team, 0);
-    t.team.WorkingStatus = {0, 0, 200, 0};
+    t.team.WorkingStatus = {kFarm, kFarm, kDressed, kFarm};
     t.ui.ExpectMessage("Put Sent Down on waivers?", MsgResult::No);
     t.ui.ExpectMessage("Put Dressed Sent Down on waivers?", MsgResult::Yes);
 
     ASSERT_TRUE(t.Transfer());
 
     EXPECT_TRUE(t.ui.AllAnswered());
-    EXPECT_EQ(t.At(0).Status, 100);  // kept off waivers: back on the pro roster
-    EXPECT_EQ(t.At(1).Status, 0);
+    EXPECT_EQ(t.At(0).Status, kScratched);  // kept off waivers: back on the pro roster
+    EXPECT_EQ(t.At(1).Status, kFarm);
     EXPECT_EQ(t.At(2).Status, kDressed);
-    EXPECT_EQ(t.At(3).Status, 0);  // on waivers
+    EXPECT_EQ(t.At(3).Status, kFarm);  // on waivers
     EXPECT_EQ(t.files.RecordCount(s.SwapWvr, 134), 1u);
-    EXPECT_EQ(t.files.ReadRecord<core::PlayerRec>(s.SwapRos, 3 * 50 + 1).Status, 100);
+    EXPECT_EQ(t.files.ReadRecord<core::PlayerRec>(s.SwapRos, 3 * 50 + 1).Status, kScratched);
 }
 
 TEST(RosterTransfer, AnUnwritableDatabaseKeepsTheReleasedPlayer) {

@@ -189,7 +189,7 @@ TEST(TeamCard, ATeamWithoutProsKeepsTheAveragesShown) {
     Card c;
     TeamCard card = c.Open();
     c.state.League.TotalGames = 0;  // no games per team: expenses undivided
-    for (std::uint8_t p = 0; p < 4; ++p) c.state.RosterBuffer[0][p].Status = 0;
+    for (std::uint8_t p = 0; p < 4; ++p) c.state.RosterBuffer[0][p].Status = core::kFarm;
     ASSERT_TRUE(core::SaveTeam(c.state, 2, 0));
     card.DisplayTeamInfo();
     const CardFigures& g = card.Figures();

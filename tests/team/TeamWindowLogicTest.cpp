@@ -11,6 +11,9 @@
 namespace tvk::team {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched;
+
 using testing::Player;
 
 // A block in which every slot a game needs holds a roster place.

@@ -12,6 +12,9 @@
 namespace tvk::team {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched, core::kTeamPlaces;
+
 using testing::Player;
 
 // Slot 0: centres #1-#4 (places 0-3), left wings #5-#8 (4-7), right wings #9-#12 (8-11),
@@ -23,15 +26,18 @@ struct TextTeam {
     core::LeagueState state;
     TextTeam() {
         testing::RosterBuilder b(state, 0);
-        const std::uint8_t positions[] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3};
-        for (int n = 1; n <= 18; ++n) Add(b, positions[n - 1], n, n == 18 ? 200 : 100);
-        Add(b, core::kGoalie, 30, 100);
-        Add(b, core::kGoalie, 31, 100);
-        Add(b, core::kCentre, 40, 0);
-        Add(b, core::kDefenceman, 41, 203);
-        Add(b, core::kLeftWing, 42, 200);
-        Add(b, core::kRightWing, 43, 101);
-        Add(b, core::kCentre, 44, 100).Suspension = 1;
+        const std::uint8_t positions[] = {
+            kCentre,     kCentre,     kCentre,     kCentre,     kLeftWing,   kLeftWing,
+            kLeftWing,   kLeftWing,   kRightWing,  kRightWing,  kRightWing,  kRightWing,
+            kDefenceman, kDefenceman, kDefenceman, kDefenceman, kDefenceman, kDefenceman};
+        for (int n = 1; n <= 18; ++n) Add(b, positions[n - 1], n, n == 18 ? kDressed : kScratched);
+        Add(b, core::kGoalie, 30, kScratched);
+        Add(b, core::kGoalie, 31, kScratched);
+        Add(b, core::kCentre, 40, kFarm);
+        Add(b, core::kDefenceman, 41, core::MakeStatus(kDressed, 3));
+        Add(b, core::kLeftWing, 42, kDressed);
+        Add(b, core::kRightWing, 43, core::MakeStatus(kScratched, 1));
+        Add(b, core::kCentre, 44, kScratched).Suspension = 1;
     }
     static core::PlayerRec& Add(testing::RosterBuilder& b, std::uint8_t position, int number,
                                 std::uint8_t status) {
@@ -77,16 +83,17 @@ TEST(ParseTextLines, ACompleteFileDressesTheTwentyAndFillsTheLines) {
     TextTeam t;
     const TextLines read = ParseTextLines(FileText(CompleteItems()), t.Slot());
     ASSERT_EQ(read.error, "");
-    for (int n = 1; n <= 17; ++n) EXPECT_EQ(read.statuses[PlaceOf(n)], 200) << n;
-    EXPECT_EQ(read.statuses[PlaceOf(30)], 200);
-    EXPECT_EQ(read.statuses[PlaceOf(31)], 200);
-    EXPECT_EQ(read.statuses[PlaceOf(40)], 200);  // a healthy farm player listed is dressed
-    EXPECT_EQ(read.statuses[PlaceOf(18)], 100);  // dressed, not listed: undressed
-    EXPECT_EQ(read.statuses[PlaceOf(42)], 100);
-    EXPECT_EQ(read.statuses[PlaceOf(41)], 203);  // dressed and injured: stays
-    EXPECT_EQ(read.statuses[PlaceOf(43)], 101);
-    EXPECT_EQ(read.statuses[PlaceOf(44)], 100);
-    EXPECT_EQ(read.statuses[30], 0);
+    for (int n = 1; n <= 17; ++n) EXPECT_EQ(read.statuses[PlaceOf(n)], kDressed) << n;
+    EXPECT_EQ(read.statuses[PlaceOf(30)], kDressed);
+    EXPECT_EQ(read.statuses[PlaceOf(31)], kDressed);
+    EXPECT_EQ(read.statuses[PlaceOf(40)], kDressed);    // a healthy farm player listed is dressed
+    EXPECT_EQ(read.statuses[PlaceOf(18)], kScratched);  // dressed, not listed: undressed
+    EXPECT_EQ(read.statuses[PlaceOf(42)], kScratched);
+    EXPECT_EQ(read.statuses[PlaceOf(41)],
+              core::MakeStatus(kDressed, 3));  // dressed and injured: stays
+    EXPECT_EQ(read.statuses[PlaceOf(43)], core::MakeStatus(kScratched, 1));
+    EXPECT_EQ(read.statuses[PlaceOf(44)], kScratched);
+    EXPECT_EQ(read.statuses[30], kFarm);
 
     const std::vector<std::string> items = CompleteItems();
     std::size_t k = 21;
@@ -175,7 +182,7 @@ struct Import {
     }
     StatusBlock Statuses() const {
         StatusBlock s{};
-        for (std::size_t p = 0; p < kPlaces; ++p) s[p] = t.Slot()[p].Status;
+        for (std::size_t p = 0; p < kTeamPlaces; ++p) s[p] = t.Slot()[p].Status;
         return s;
     }
 };
@@ -188,7 +195,7 @@ TEST(ImportTextLines, SuccessReplacesStatusesAndLinesAndGivesTheOldStatusesBack)
     EXPECT_EQ(*old, before);
     EXPECT_EQ(i.ui.Boxes().size(), 1u);
     EXPECT_EQ(i.ui.Boxes()[0].title, "Import Text Lines");
-    EXPECT_EQ(i.t.Slot()[PlaceOf(40)].Status, 200);
+    EXPECT_EQ(i.t.Slot()[PlaceOf(40)].Status, kDressed);
     EXPECT_EQ(i.team.LineBuffer[12][0], PlaceOf(30));
     // Declining the changes puts the statuses back.
     RestoreStatuses(i.t.state, 0, *old);

@@ -17,6 +17,9 @@
 namespace tvk::team {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched, core::kTeamPlaces;
+
 using platform::MsgResult;
 using testing::Player;
 
@@ -38,7 +41,7 @@ struct WaiverCase {
         s.CurrentTeam = 2;
         testing::RosterBuilder b(s, 1);
         for (int k = 0; k < 7; ++k) b.Add(Player("Somebody", kCentre, 60));
-        core::PlayerRec p = Player("Joe Skater", kRightWing, 60, 3);
+        core::PlayerRec p = Player("Joe Skater", kRightWing, 60, core::MakeStatus(kFarm, 3));
         p.Age = 30;
         p.GP = 40;
         b.Add(p);
@@ -77,7 +80,7 @@ TEST_P(Exemption, DecidesWhetherTheUserIsAsked) {
 
     EXPECT_TRUE(w.ui.AllAnswered()) << c.what;
     // Exempt: the caller completes the move. Kept off waivers: pro roster, injury kept.
-    EXPECT_EQ(w.Joe().Status, c.exempt ? 3 : 103) << c.what;
+    EXPECT_EQ(w.Joe().Status, core::MakeStatus(c.exempt ? kFarm : kScratched, 3)) << c.what;
     EXPECT_FALSE(std::filesystem::exists(w.files.state.SwapWvr)) << c.what;
 }
 
@@ -104,7 +107,7 @@ TEST(CheckWaivers, YesAppendsTheRecordAfterTheLastAndLogsThePlacement) {
     ASSERT_EQ(w.ui.Boxes().size(), 1u);
     EXPECT_EQ(w.ui.Boxes()[0].title, "Keep changes?");
     EXPECT_EQ(w.ui.Boxes()[0].buttons, platform::MsgButtons::YesNo);
-    EXPECT_EQ(w.Joe().Status, 3);  // on the farm with his injury
+    EXPECT_EQ(w.Joe().Status, core::MakeStatus(kFarm, 3));  // on the farm with his injury
 
     const std::string bytes = testing::ReadFileBytes(s.SwapWvr);
     ASSERT_EQ(bytes.size(), 3 * core::WaiverRec::kLength);
@@ -157,9 +160,26 @@ TEST(CheckWaivers, ANameAlreadyOnTheWireKeepsThePlayerUp) {
     ASSERT_EQ(w.ui.Boxes().size(), 2u);
     EXPECT_EQ(w.ui.Boxes()[1].title, "Team 2    ");
     EXPECT_EQ(w.ui.Boxes()[1].icon, platform::MsgIcon::Information);
-    EXPECT_EQ(w.Joe().Status, 103);
+    EXPECT_EQ(w.Joe().Status, core::MakeStatus(kScratched, 3));
     EXPECT_EQ(w.files.RecordCount(s.SwapWvr, core::WaiverRec::kLength), 1u);
     EXPECT_FALSE(std::filesystem::exists(s.SwapTra));
+}
+
+TEST(CheckWaivers, ALogThatCannotBeWrittenIsNamedAndThePlacementStands) {
+    WaiverCase w;
+    core::LeagueState& s = w.files.state;
+    std::filesystem::create_directories(s.SwapHtr);  // a folder where the season log should be
+    w.ui.ExpectMessage("Put Joe Skater on waivers?", MsgResult::Yes);
+    w.ui.ExpectMessage("The transaction log " + s.SwapHtr.string() + " could not be written.");
+
+    EXPECT_FALSE(w.Check());
+
+    EXPECT_TRUE(w.ui.AllAnswered());
+    EXPECT_EQ(w.ui.Boxes()[1].icon, platform::MsgIcon::Critical);
+    EXPECT_EQ(w.Joe().Status, core::MakeStatus(kFarm, 3));
+    EXPECT_EQ(w.files.RecordCount(s.SwapWvr, core::WaiverRec::kLength), 1u);
+    EXPECT_EQ(w.files.Lines(s.SwapTra),
+              std::vector<std::string>{"Team 2 place Joe Skater on waivers<BR><BR>"});
 }
 
 TEST(CheckWaivers, AnotherTeamArgumentNamesTheQuestionAndTheLineNotTheRecord) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "platform/Text.h"
+
 namespace tvk::datagen {
 
 int DrawBetween(platform::Random& rng, int lo, int hi) {
@@ -35,9 +37,7 @@ int ClampRound(double value, int lo, int hi) {
 }
 
 std::string Fit(std::string_view text, std::size_t n) {
-    std::string out(text.substr(0, std::min(text.size(), n)));
-    out.resize(n, ' ');
-    return out;
+    return platform::AlignLeft(text, static_cast<int>(n));
 }
 
 }  // namespace tvk::datagen

@@ -22,13 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPlaces = 50;
-constexpr std::uint8_t kProNotDressed = 100;
-constexpr std::uint8_t kFarm = 0;
+using core::kFarm, core::kGoalie, core::kScratched;
 constexpr int kMaxCoachShown = 100;  // a coach number above 100 shows nothing on the team's card
 
 // The pro roster of every team: the best of each position, then the best remaining skater.
-constexpr std::array<int, kPositions> kProsPerPosition = {4, 4, 4, 7, 2};
+constexpr std::array<int, core::kPositionCount> kProsPerPosition = {4, 4, 4, 7, 2};
 constexpr int kExtraProSkaters = 1;
 // Every team's goalies: two pros and one on the farm.
 constexpr int kGoaliesPerTeam = 3;
@@ -36,8 +34,9 @@ constexpr int kMinPlayers = 25;
 constexpr int kMaxPlayers = 30;
 
 void CheckSpec(const LeagueSpec& spec) {
-    if (spec.Teams < 2 || spec.Teams > 50)
-        throw std::invalid_argument("a league holds 2 to 50 teams");
+    if (spec.Teams < 2 || spec.Teams > static_cast<int>(core::kMaxTeams))
+        throw std::invalid_argument("a league holds 2 to " + std::to_string(core::kMaxTeams) +
+                                    " teams");
     if (spec.DivisionsPerConference < 2 || spec.DivisionsPerConference > 3)
         throw std::invalid_argument("a conference holds 2 or 3 divisions");
     int divisions = 2 * spec.DivisionsPerConference;
@@ -93,13 +92,13 @@ core::LeagueRec LeagueRecord(const LeagueSpec& spec, const std::vector<Place>& p
 }
 
 // Database records not in the league, by position, in a random order; drawn from the back.
-using Pools = std::array<std::vector<std::size_t>, kPositions>;
+using Pools = std::array<std::vector<std::size_t>, core::kPositionCount>;
 Pools FreePlayers(platform::Random& rng, const std::vector<core::PlayerDBRec>& database) {
     Pools pools;
     for (std::size_t i = 0; i < database.size(); ++i) {
         const core::PlayerDBRec& rec = database[i];
-        if (rec.InLeague == core::kFalse16 && rec.Player.Name[0] != '\0' &&
-            rec.Player.Position < kPositions)
+        if (rec.InLeague == core::kFalse16 && core::HoldsPlayer(rec.Player) &&
+            rec.Player.Position < core::kPositionCount)
             pools[rec.Player.Position].push_back(i);
     }
     for (auto& pool : pools) Shuffle(rng, pool);
@@ -119,7 +118,7 @@ std::size_t TakeFrom(Pools& pools, int position) {
 // of positions drawn in proportion to what the database still holds, up to `size` players.
 std::vector<std::size_t> DrawTeamPlayers(platform::Random& rng, Pools& pools, int size) {
     std::vector<std::size_t> chosen;
-    for (int pos = 0; pos < kPositions; ++pos) {
+    for (int pos = 0; pos < static_cast<int>(core::kPositionCount); ++pos) {
         int count = pos == kGoalie ? kGoaliesPerTeam : kProsPerPosition[pos];
         for (int i = 0; i < count; ++i) chosen.push_back(TakeFrom(pools, pos));
     }
@@ -139,21 +138,21 @@ void SetRosterLevels(std::vector<core::PlayerRec>& players) {
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return core::Overall(players[a]) > core::Overall(players[b]);
     });
-    std::array<int, kPositions> pros{};
+    std::array<int, core::kPositionCount> pros{};
     int extra = 0;
     for (std::size_t i : order) {
         core::PlayerRec& p = players[i];
         p.Status = kFarm;
         if (pros[p.Position] < kProsPerPosition[p.Position]) {
             ++pros[p.Position];
-            p.Status = kProNotDressed;
+            p.Status = kScratched;
         }
     }
     for (std::size_t i : order) {
         core::PlayerRec& p = players[i];
         if (extra < kExtraProSkaters && p.Status == kFarm && p.Position != kGoalie) {
             ++extra;
-            p.Status = kProNotDressed;
+            p.Status = kScratched;
         }
     }
 }
@@ -188,7 +187,7 @@ std::vector<core::PlayerRec> BuildRoster(platform::Random& rng, Pools& pools,
     }
     SetRosterLevels(players);
     MakeNumbersUnique(players);
-    players.resize(kPlaces);  // empty places: every byte zero
+    players.resize(core::kTeamPlaces);  // empty places: every byte zero
     return players;
 }
 

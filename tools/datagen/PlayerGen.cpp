@@ -11,10 +11,11 @@ namespace tvk::datagen {
 
 namespace {
 
-// Ratings drawn around a player's quality, in the order IT SP ST EN DU DI SK PA PC DF SC;
-// experience and leadership follow from age instead.
+// Ratings drawn around a player's quality: the first eleven of the record order, IT SP ST EN DU
+// DI SK PA PC DF SC; experience and leadership, the last two, follow from age instead.
 constexpr int kDrawnRatings = 11;
-constexpr std::array<std::array<int, kDrawnRatings>, kPositions> kPositionBias = {{
+static_assert(core::kRatingFields[kDrawnRatings] == &core::PlayerRec::Experience);
+constexpr std::array<std::array<int, kDrawnRatings>, core::kPositionCount> kPositionBias = {{
     {0, 2, -3, 2, 0, 16, 3, 7, 5, -3, 3},     // centre: passer and puck carrier
     {0, 3, -2, 0, 0, 14, 3, 2, 4, -7, 6},     // left wing: shooter
     {0, 3, -2, 0, 0, 14, 3, 2, 4, -7, 6},     // right wing: shooter
@@ -45,11 +46,8 @@ int DrawAge(platform::Random& rng) {
 void DrawRatings(platform::Random& rng, core::PlayerRec& p, int age) {
     double quality = 60 + DrawBell(rng, 8) + AgeBonus(age);
     const auto& bias = kPositionBias[p.Position];
-    std::array<std::uint8_t*, kDrawnRatings> fields = {
-        &p.Intensity, &p.Speed,   &p.Strength,    &p.Endurance, &p.Durability, &p.Discipline,
-        &p.Skating,   &p.Passing, &p.PuckControl, &p.Defence,   &p.Scoring};
     for (int i = 0; i < kDrawnRatings; ++i)
-        *fields[i] = static_cast<std::uint8_t>(
+        p.*core::kRatingFields[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(
             ClampRound(quality + bias[i] + DrawBell(rng, 7), kLowestRating, kHighestRating));
     p.Experience = static_cast<std::uint8_t>(
         ClampRound(28 + (age - kFirstAge) * 3.2 + DrawBell(rng, 6), kLowestRating, kHighestRating));
@@ -58,9 +56,11 @@ void DrawRatings(platform::Random& rng, core::PlayerRec& p, int age) {
 }
 
 void DrawBuild(platform::Random& rng, core::PlayerRec& p) {
-    double height = p.Position == kDefence ? 74 : p.Position == kGoalie ? 73.5 : 72.5;
+    double height = p.Position == core::kDefenceman ? 74
+                    : p.Position == core::kGoalie   ? 73.5
+                                                    : 72.5;
     p.Height = static_cast<std::uint8_t>(ClampRound(height + DrawBell(rng, 2), 67, 80));
-    double weight = 200 + (p.Height - 73) * 6 + (p.Position == kDefence ? 8 : 0);
+    double weight = 200 + (p.Height - 73) * 6 + (p.Position == core::kDefenceman ? 8 : 0);
     p.Weight = static_cast<std::uint8_t>(ClampRound(weight + DrawBell(rng, 10), 160, 250));
 }
 
@@ -93,12 +93,12 @@ core::PlayerRec MakePlayer(platform::Random& rng, std::uint8_t position, const s
     p.Position = position;
     int age = DrawAge(rng);
     p.Age = static_cast<std::uint8_t>(age);
-    p.Number = static_cast<std::uint8_t>(position == kGoalie ? DrawFrom(rng, kGoalieNumbers)
-                                                             : DrawBetween(rng, 2, 98));
+    p.Number = static_cast<std::uint8_t>(position == core::kGoalie ? DrawFrom(rng, kGoalieNumbers)
+                                                                   : DrawBetween(rng, 2, 98));
     p.Rookie = core::ToBool16(age <= 21);
     p.Hand = rng.Next() < 0.6f ? 0 : 1;
     DrawBuild(rng, p);
-    p.Status = 0;
+    p.Status = core::MakeStatus(core::kFarm, 0);
     p.Condition = 100;
     DrawRatings(rng, p, age);
     p.Salary = DrawSalary(rng, core::Overall(p), age);
@@ -110,11 +110,11 @@ core::PlayerRec MakePlayer(platform::Random& rng, std::uint8_t position, const s
 std::vector<core::PlayerDBRec> MakePlayerDatabase(std::uint64_t seed, std::size_t count) {
     platform::Random rng(seed);
     std::vector<std::uint8_t> positions;
-    for (int pos = 0; pos < kPositions; ++pos) {
+    for (std::size_t pos = 0; pos < core::kPositionCount; ++pos) {
         std::size_t share = count * static_cast<std::size_t>(kPositionShare[pos]) / 1000;
         positions.insert(positions.end(), share, static_cast<std::uint8_t>(pos));
     }
-    while (positions.size() < count) positions.push_back(kDefence);
+    while (positions.size() < count) positions.push_back(core::kDefenceman);
     Shuffle(rng, positions);
 
     UniqueNames names;

@@ -2,26 +2,21 @@
 // player database of the program folder.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "UniqueNames.h"
+#include "core/LeagueCodes.h"
 #include "core/records/PlayerDBRec.h"
 #include "core/records/PlayerRec.h"
 #include "platform/Random.h"
 
 namespace tvk::datagen {
 
-inline constexpr std::uint8_t kCentre = 0;
-inline constexpr std::uint8_t kLeftWing = 1;
-inline constexpr std::uint8_t kRightWing = 2;
-inline constexpr std::uint8_t kDefence = 3;
-inline constexpr std::uint8_t kGoalie = 4;
-inline constexpr int kPositions = 5;
-
 // How many of every 1000 database players play each position (C, LW, RW, D, G).
-inline constexpr int kPositionShare[kPositions] = {200, 185, 185, 320, 110};
+inline constexpr std::array<int, core::kPositionCount> kPositionShare = {200, 185, 185, 320, 110};
 
 // A new player of the given position, as a database holds him: healthy, on no roster (status 0),
 // condition 100, no statistics, a contract of one to five years.

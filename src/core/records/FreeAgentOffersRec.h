@@ -5,13 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/LeagueCodes.h"
 #include "core/records/RecordCodec.h"
 
 namespace tvk::core {
 
 struct FreeAgentOffersRec {
     static constexpr std::size_t kLength = 1350;
-    static constexpr std::size_t kPlaces = 50;
+    static constexpr std::size_t kPlaces = kTeamPlaces;
     static constexpr std::size_t kOffersPerPlace = 5;
     static constexpr std::size_t kOffers = kPlaces * kOffersPerPlace;
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/LeagueCodes.h"
 #include "core/records/RecordCodec.h"
 #include "core/records/TeamRec.h"
 
@@ -15,7 +16,7 @@ struct LinesFileRec {
     static constexpr std::size_t kLength = 226;
     static constexpr std::size_t kUnits = TeamRec::kLineUnits;
     static constexpr std::size_t kSlots = TeamRec::kLineSlots;
-    static constexpr std::size_t kPlaces = 50;
+    static constexpr std::size_t kPlaces = kTeamPlaces;
 
     std::uint8_t TeamIndex = 0;           // the exporting team; no import reads it
     std::string Password = ZeroText(10);  // compared with the team's password, all ten bytes

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/LeagueCodes.h"
 #include "core/records/RecordCodec.h"
 
 namespace tvk::core {
@@ -14,7 +15,7 @@ struct PlayoffRec {
     static constexpr std::size_t kRounds = 5;  // round index 0-4
     static constexpr std::size_t kSeries = 8;  // series 0-7
     // Standings places: a league of 50 teams has 50 in memory, the record stores places 0-48.
-    static constexpr std::size_t kPlaces = 50;
+    static constexpr std::size_t kPlaces = kMaxTeams;
     static constexpr std::size_t kStoredPlaces = 49;
 
     template <class T>

@@ -55,6 +55,9 @@ public:
 
     LeagueState& State() { return state_; }
 
+    // Closes the program without asking to save (a league that failed to load).
+    void EndProgram();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -70,7 +73,6 @@ private:
     void Run(const std::string& name);
     bool RunAction(const std::string& name);
     void RunBuiltIn(const std::string& name);
-    void EndProgram();
     void OnDivisionChosen(int c, int row);
     void OnTeamChosen(int c, int row);
     void OnTeamDoubleClicked(int c, int row);

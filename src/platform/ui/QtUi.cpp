@@ -129,10 +129,15 @@ QtUi::~QtUi() {
     delete progress_.data();
 }
 
+QWidget* QtUi::DialogParent() const {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return parent_;
+}
+
 MsgResult QtUi::MessageBox(const std::string& text, const std::string& title, MsgIcon icon,
                            MsgButtons buttons) {
     QMessageBox box(QtIcon(icon), BoxTitle(title), ScreenText(text), QMessageBox::NoButton,
-                    parent_);
+                    DialogParent());
     box.setTextFormat(Qt::PlainText);  // texts such as "<BR>" are shown as they are
     const auto standard = QtButtons(buttons);
     for (QMessageBox::StandardButton b : standard) box.addButton(b);
@@ -146,7 +151,7 @@ MsgResult QtUi::MessageBox(const std::string& text, const std::string& title, Ms
 
 std::optional<std::string> QtUi::InputBox(const std::string& prompt, const std::string& title,
                                           const std::string& defaultText, bool masked) {
-    QInputDialog dialog(parent_);
+    QInputDialog dialog(DialogParent());
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(BoxTitle(title));
     dialog.setLabelText(ScreenText(prompt));
@@ -165,7 +170,7 @@ std::string QtUi::SaveFileDialog(const FileDialogRequest& request) {
 }
 
 std::string QtUi::FileDialog(const FileDialogRequest& request, bool save) {
-    QFileDialog dialog(parent_, BoxTitle(request.title));
+    QFileDialog dialog(DialogParent(), BoxTitle(request.title));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // The callers ask their own overwrite question ("File Exists! Overwrite?"): not twice.

@@ -30,7 +30,10 @@ private:
 
 class QtUi : public Ui {
 public:
-    // Dialogs are centred on `parent` (the main window), or on the screen when there is none.
+    // `parent` is the main window. A box or file dialog belongs to the window that asks for it,
+    // the program's active window, else to the main window, and is centred on it (on the screen
+    // when there is neither); after it closes, the window that asked stays in front. The progress
+    // window belongs to the main window.
     explicit QtUi(QWidget* parent = nullptr);
     ~QtUi() override;
 
@@ -51,6 +54,9 @@ public:
 
     // The progress window while it is shown, else null.
     ProgressWindow* Progress() const { return progress_.data(); }
+
+    // The parent of the next box: the active window of the program, else the main window.
+    QWidget* DialogParent() const;
 
 private:
     std::string FileDialog(const FileDialogRequest& request, bool save);

@@ -75,12 +75,14 @@ std::optional<std::string> ScriptedUi::InputBox(const std::string& prompt, const
 }
 
 std::string ScriptedUi::OpenFileDialog(const FileDialogRequest& request) {
+    dialogs_.push_back(request);
     shown_.push_back({Kind::OpenFile, request.title, request.title, MsgIcon::None,
                       MsgButtons::OKCancel, request.initialName, false});
     return Take(Kind::OpenFile, request.title).text.value_or("");
 }
 
 std::string ScriptedUi::SaveFileDialog(const FileDialogRequest& request) {
+    dialogs_.push_back(request);
     shown_.push_back({Kind::SaveFile, request.title, request.title, MsgIcon::None,
                       MsgButtons::OKCancel, request.initialName, false});
     return Take(Kind::SaveFile, request.title).text.value_or("");

@@ -45,6 +45,8 @@ public:
     void SetAcceptUnexpectedOkBoxes(bool accept) { acceptOkBoxes_ = accept; }
 
     const std::vector<Shown>& Boxes() const { return shown_; }
+    // Every file dialog's request, in order.
+    const std::vector<FileDialogRequest>& Dialogs() const { return dialogs_; }
     // Texts of the message boxes shown, in order.
     std::vector<std::string> MessageTexts() const;
     // True when every expectation has been used.
@@ -78,6 +80,7 @@ private:
 
     std::deque<Expectation> expected_;
     std::vector<Shown> shown_;
+    std::vector<FileDialogRequest> dialogs_;
     bool acceptOkBoxes_ = false;
     bool progressShown_ = false;
     int progressMax_ = 0;

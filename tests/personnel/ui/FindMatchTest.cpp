@@ -77,7 +77,7 @@ TEST(FindMatchWindow, UseSelectedSignsThePlayerIntoTheFirstEmptyPlace) {
     const core::PlayerRec& signed_ = f.state.RosterBuffer[0][1];
     EXPECT_EQ(core::Condense(signed_.Name), "Cy Dee");
     EXPECT_EQ(signed_.Number, 44);
-    EXPECT_EQ(signed_.Status, 0);  // a dressed database player arrives on the farm
+    EXPECT_EQ(signed_.Status, core::kFarm);  // a dressed database player arrives on the farm
     const core::PlayerDBRec marked = core::ReadDrsRecord(f.state.SwapDrs, 4);
     EXPECT_EQ(marked.InLeague, core::kTrue16);
     EXPECT_EQ(core::Condense(marked.Player.Name), "Cy Dee");
@@ -95,7 +95,7 @@ TEST(FindMatchWindow, AnInjuredDatabasePlayerJoinsThePros) {
     f.Open();
     f.ui.ExpectMessage("Ann Lee added to the Hawks");
     testing::ClickEntry(f.List(), "Ann Lee", true);  // a double click uses the entry
-    EXPECT_EQ(f.state.RosterBuffer[0][0].Status, 103);
+    EXPECT_EQ(f.state.RosterBuffer[0][0].Status, core::MakeStatus(core::kScratched, 3));
     EXPECT_FALSE(f.window->isVisible());
 }
 
@@ -145,7 +145,7 @@ TEST(FindMatchWindow, ManualCreateMakesANewPlayerAndOpensHisCard) {
     EXPECT_EQ(made.Birthplace, "CAN");
     EXPECT_EQ(made.Intensity, 50);
     EXPECT_EQ(made.Leadership, 50);
-    EXPECT_EQ(made.Status, 0);
+    EXPECT_EQ(made.Status, core::kFarm);
     EXPECT_EQ(core::DrsRecordCount(f.state.SwapDrs), 4u);  // the database is not written
     EXPECT_EQ(f.Log(f.state.SwapHtr), (std::vector<std::string>{"Hawks sign New Guy<BR><BR>"}));
 }

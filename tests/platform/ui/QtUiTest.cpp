@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -213,6 +214,44 @@ TEST_F(QtUiTest, ProgressWindowGoesWithItsParent) {
     delete main;
     EXPECT_EQ(owned.Progress(), nullptr);
     owned.UpdateProgress(2, "");
+}
+
+// A box belongs to the window that asks, the active one, else to the main window; so after it
+// closes the window that asked is still in front.
+TEST_F(QtUiTest, ABoxBelongsToTheActiveWindowElseToTheMainWindow) {
+    QWidget main;
+    QtUi owned(&main);
+    main.show();
+    QWidget asking;  // another window of the program, e.g. the game window
+    asking.show();
+    struct Case {
+        QWidget* active;  // activated before the box is asked; null: no active window
+        QWidget* parent;
+    };
+    const Case cases[] = {{nullptr, &main}, {&main, &main}, {&asking, &asking}};
+    for (const Case& c : cases) {
+        for (const bool input : {false, true}) {
+            if (c.active != nullptr) {
+                c.active->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(c.active));
+            } else {
+                ASSERT_EQ(QApplication::activeWindow(), nullptr);
+            }
+            if (input) {
+                WhenShown<QInputDialog>([&c](QInputDialog* dialog) {
+                    EXPECT_EQ(dialog->parentWidget(), c.parent);
+                    dialog->reject();
+                });
+                EXPECT_EQ(owned.InputBox("Name?", "", "", false), std::nullopt);
+            } else {
+                WhenShown<QMessageBox>([&c](QMessageBox* box) {
+                    EXPECT_EQ(box->parentWidget(), c.parent);
+                    box->accept();
+                });
+                owned.MessageBox("Question", "", MsgIcon::Question, MsgButtons::OK);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
+#include "platform/ui/QtUi.h"
 #include "season/GameTexts.h"
 #include "season/SeasonFixture.h"
 #include "season/ui/Games.h"
@@ -153,6 +156,42 @@ TEST_F(GamesTest, RestAllAndExit) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_FALSE(State().LeagueChanged);  // saved on closing
+}
+
+// With the program's own boxes: a box the game window asks for belongs to the game window, not to
+// the main window, so the game window stays in front once it is answered.
+TEST(GamesWindow, ItsBoxesBelongToIt) {
+    testing::PlayableLeague league;
+    league.WriteSchedule({{0, 1}, {2, 3}});
+    QWidget mainWindow;
+    mainWindow.show();
+    platform::QtUi ui(&mainWindow);
+    platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
+    team::TeamState team;
+    testing::EventLog log;
+    testing::LoggingHooks hooks{log};
+    QPointer<Games> window = new Games(*league.state, ui, clock, team, hooks, 99);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    window->findChild<QLineEdit*>("BulkGameTextbox")->setText("abc");
+    QWidget* parent = nullptr;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        parent = box->parentWidget();
+        text = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(window->findChild<QPushButton*>("BulkGameButton"), Qt::LeftButton);
+
+    EXPECT_EQ(parent, window.data());
+    EXPECT_EQ(text, "The number of game days must be a whole number from 1 to 32767.");
+    EXPECT_EQ(league.Game(1).Played, 0);
+    window->close();
+    QCoreApplication::processEvents();
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ struct Links : TeamCardLinks {
     void ShowLines(QWidget*) override { ++lines; }
     void ShowRoster(QWidget*) override {
         ++roster;
-        state.RosterBuffer[0][0].Status = 0;
+        state.RosterBuffer[0][0].Status = core::kFarm;
         EXPECT_TRUE(core::SaveTeam(state, 2, 0));
     }
     void ShowCoach(QWidget*) override { ++coach; }

@@ -69,8 +69,8 @@ TEST(LinesWindowFiles, TextLinesThenExitAsksForCompleteLinesAndNoPutsTheStatuses
     const auto before = f.Statuses();
     f.ui.ExpectOpenFile(f.TextFile().string());
     Click(f.window.get(), "cmdTextLines");
-    EXPECT_EQ(f.state.RosterBuffer[0][kFarmhand].Status, 200);
-    EXPECT_EQ(f.state.RosterBuffer[0][kG2].Status, 100);
+    EXPECT_EQ(f.state.RosterBuffer[0][kFarmhand].Status, core::kDressed);
+    EXPECT_EQ(f.state.RosterBuffer[0][kG2].Status, core::kScratched);
     EXPECT_EQ(f.SlotText(20), "G1");  // the starting goalie
     EXPECT_EQ(f.SlotText(24), "Select Shooter");
     EXPECT_EQ(Child<QListWidget>(f.window.get(), "List2")->count(), 20);
@@ -106,8 +106,8 @@ TEST(LinesWindowFiles, LoadLinesShowsTheFilesLinesAndExitKeepsThem) {
         for (std::size_t s = 0; s < 5; ++s) lines[u][s] = static_cast<std::uint8_t>((u + s) % 18);
     lines[12] = {18, 0, 1, 2, 3};
     core::RosterSlot players = f.state.RosterBuffer[0];
-    players[kFarmhand].Status = 200;
-    players[kG2].Status = 100;
+    players[kFarmhand].Status = core::kDressed;
+    players[kG2].Status = core::kScratched;
     const std::filesystem::path path = f.files.dir / "Hawks.lns";
     ASSERT_TRUE(WriteLinesFile(path, MakeLinesFileRec(2, "Hawks", lines, players)).ok());
     f.Open();
@@ -115,14 +115,14 @@ TEST(LinesWindowFiles, LoadLinesShowsTheFilesLinesAndExitKeepsThem) {
     Click(f.window.get(), "cmdLoadLines");
     EXPECT_EQ(f.SlotText(1), "C2");  // unit 0 slot 1: place 1, as the file says
     EXPECT_EQ(f.SlotText(20), "G1");
-    EXPECT_EQ(f.state.RosterBuffer[0][kFarmhand].Status, 200);
+    EXPECT_EQ(f.state.RosterBuffer[0][kFarmhand].Status, core::kDressed);
 
     f.ui.ExpectMessage("Keep Line Changes?", MsgResult::Yes);
     Click(f.window.get(), "cmdExit");
     EXPECT_FALSE(f.window->isVisible());
     const core::RosterSlot& stored = f.Stored();
-    EXPECT_EQ(stored[kFarmhand].Status, 200);
-    EXPECT_EQ(stored[kG2].Status, 100);
+    EXPECT_EQ(stored[kFarmhand].Status, core::kDressed);
+    EXPECT_EQ(stored[kG2].Status, core::kScratched);
     EXPECT_EQ(f.state.Teams[2].Lines[12][0], 18);
     EXPECT_EQ(f.state.Teams[2].LinesValid, core::kTrue16);
 }

@@ -17,6 +17,9 @@
 namespace tvk::team::ui {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched;
+
 using platform::MsgResult;
 using testing::Child;
 using testing::Click;
@@ -62,7 +65,7 @@ struct LinesTest : TeamWindowFixture {
 TEST(LinesWindow, OpensOnTheFirstDressedPlayerInTheEvenView) {
     LinesTest f;
     f.DressTwenty();
-    f.roster.Add(Player("Farmhand", kCentre, 60, 0));
+    f.roster.Add(Player("Farmhand", kCentre, 60, kFarm));
     f.Open();
     EXPECT_EQ(f.window->windowTitle(), "Edit Lines");
     EXPECT_EQ(Child<QLabel>(f.window.get(), "Label6")->text().trimmed(), "Lines for Hawks");
@@ -163,8 +166,8 @@ TEST(LinesWindow, ASlotTakesOnlyThePlayersItCanUse) {
 
 TEST(LinesWindow, AShortUnitAveragesOverAllItsPlaces) {
     LinesTest f;
-    f.roster.Add(Player("Low", kCentre, 60, 200));
-    f.roster.Add(Player("High", kDefenceman, 90, 200));
+    f.roster.Add(Player("Low", kCentre, 60, kDressed));
+    f.roster.Add(Player("High", kDefenceman, 90, kDressed));
     f.Open();
     f.View("optPK");
     f.Choose("Low");
@@ -241,7 +244,7 @@ TEST(LinesWindow, NoAtExitAndTheCloseBoxWriteNothing) {
 TEST(LinesWindow, AutoNeedsTwentyHealthyDressedPlayers) {
     LinesTest f;
     f.DressTwenty();
-    f.roster.At(5).Status = 201;
+    f.roster.At(5).Status = core::MakeStatus(kDressed, 1);
     f.Open();
     f.ui.ExpectMessage("There are only 19 players on the roster.\rSet roster first");
     Click(f.window.get(), "cmdAuto");
@@ -249,7 +252,7 @@ TEST(LinesWindow, AutoNeedsTwentyHealthyDressedPlayers) {
     EXPECT_EQ(f.ui.Boxes().back().title, "Auto Lines");
     EXPECT_FALSE(f.window->Editor().Changed());
 
-    f.roster.At(5).Status = 200;
+    f.roster.At(5).Status = kDressed;
     Click(f.window.get(), "cmdAuto");
     EXPECT_TRUE(f.window->Editor().Changed());
     EXPECT_FALSE(LinesIncomplete(f.team.LineBuffer));
@@ -259,7 +262,7 @@ TEST(LinesWindow, AutoNeedsTwentyHealthyDressedPlayers) {
 
 TEST(LinesWindow, WithNobodyDressedTheWindowSaysSoAndStaysUsable) {
     LinesTest f;
-    f.roster.Add(Player("Farmhand", kCentre, 60, 0));
+    f.roster.Add(Player("Farmhand", kCentre, 60, kFarm));
     f.ui.ExpectMessage("There are not enough players. Set roster first");
     f.Open();
     EXPECT_TRUE(f.ui.AllAnswered());

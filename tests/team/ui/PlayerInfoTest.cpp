@@ -14,6 +14,9 @@
 namespace tvk::team::ui {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched;
+
 using platform::MsgResult;
 using testing::Child;
 using testing::Click;
@@ -52,7 +55,7 @@ struct CardTest : TeamWindowFixture {
 
 TEST(PlayerCard, AGoaliesCardShowsHisFiguresAndKeepsHisSkaterSkills) {
     CardTest f;
-    core::PlayerRec g = Player("Net Minder", kGoalie, 70, 200);
+    core::PlayerRec g = Player("Net Minder", kGoalie, 70, kDressed);
     g.Defence = 40;
     g.Scoring = 30;
     g.GP = 12;
@@ -192,7 +195,7 @@ TEST(PlayerCard, EveryEditStaysWithinItsLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CardTest f;
-        core::PlayerRec p = Player("Limited", kDefenceman, 60, 100);
+        core::PlayerRec p = Player("Limited", kDefenceman, 60, kScratched);
         p.Age = c.button == Qt::LeftButton ? 45 : 15;
         p.Height = c.button == Qt::LeftButton ? 84 : 66;
         p.Weight = 200;
@@ -257,12 +260,13 @@ TEST(PlayerCard, TheStatusEditorSetsInjuryClassConditionAndSuspension) {
         std::uint8_t storedStatus, storedSuspension;
     };
     const Case cases[] = {
-        {200, 100, 3, "0", "Injured 3W", "60", 203, 0},
-        {104, 50, 0, "0", "Healthy", "100", 100, 0},
-        {104, 50, 4, "0", "Injured 1M", "50", 104, 0},  // the class as it was: condition kept
-        {100, 95, 0, "7", "Suspended 7 games", "95", 100, 7},
-        {100, 95, 0, "300", "Suspended 255 games", "95", 100, 255},
-        {100, 95, 0, "-4", "Healthy", "95", 100, 0},
+        {kDressed, 100, 3, "0", "Injured 3W", "60", core::MakeStatus(kDressed, 3), 0},
+        {core::MakeStatus(kScratched, 4), 50, 0, "0", "Healthy", "100", kScratched, 0},
+        {core::MakeStatus(kScratched, 4), 50, 4, "0", "Injured 1M", "50",
+         core::MakeStatus(kScratched, 4), 0},  // the class as it was: condition kept
+        {kScratched, 95, 0, "7", "Suspended 7 games", "95", kScratched, 7},
+        {kScratched, 95, 0, "300", "Suspended 255 games", "95", kScratched, 255},
+        {kScratched, 95, 0, "-4", "Healthy", "95", kScratched, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.sts) + " from " + std::to_string(c.status));
@@ -294,7 +298,7 @@ TEST(PlayerCard, TheStatusEditorSetsInjuryClassConditionAndSuspension) {
 
 TEST(PlayerCard, TheStatusEditorOpensOnWhatWasEnteredBefore) {
     CardTest f;
-    f.Open(f.roster.Add(Player("Twice", kCentre, 60, 100)));
+    f.Open(f.roster.Add(Player("Twice", kCentre, 60, kScratched)));
     const auto first = testing::WhenModalOpens(f.card.get(), [&](QWidget* editor) {
         Child<QLineEdit>(editor, "txtSusp")->setText("4");
         Click(editor, "cmdExit");
@@ -311,7 +315,7 @@ TEST(PlayerCard, TheStatusEditorOpensOnWhatWasEnteredBefore) {
 
 TEST(PlayerCard, ReleaseThenKeepSavesTheEditsAndTheMark) {
     CardTest f;
-    const std::uint8_t place = f.roster.Add(Player("Let Go", kRightWing, 60, 100));
+    const std::uint8_t place = f.roster.Add(Player("Let Go", kRightWing, 60, kScratched));
     f.Open(place);
     f.Press("lblAge", Qt::RightButton);
     f.ui.ExpectMessage("Release Let Go               ", MsgResult::Yes);
@@ -328,7 +332,7 @@ TEST(PlayerCard, ReleaseThenKeepSavesTheEditsAndTheMark) {
 
 TEST(PlayerCard, ReleaseAnsweredNoLeavesTheCardOpen) {
     CardTest f;
-    const std::uint8_t place = f.roster.Add(Player("Stays", kRightWing, 60, 100));
+    const std::uint8_t place = f.roster.Add(Player("Stays", kRightWing, 60, kScratched));
     f.Open(place);
     f.ui.ExpectMessage("Release Stays", MsgResult::No);
     Click(f.card.get(), "cmdRelease");
@@ -339,7 +343,7 @@ TEST(PlayerCard, ReleaseAnsweredNoLeavesTheCardOpen) {
 TEST(PlayerCard, InTheEditionQuillonNothingChanges) {
     CardTest f;
     f.state.AppTitle = "Quillon";
-    core::PlayerRec p = Player("Read Only", kCentre, 60, 100);
+    core::PlayerRec p = Player("Read Only", kCentre, 60, kScratched);
     p.Number = 9;
     const std::uint8_t place = f.roster.Add(p);
     const core::PlayerRec before = f.state.RosterBuffer[0][place];

@@ -17,6 +17,9 @@
 namespace tvk::team::ui {
 namespace {
 
+using enum core::PositionCode;
+using core::kDressed, core::kFarm, core::kScratched;
+
 using platform::MsgResult;
 using testing::Child;
 using testing::Click;
@@ -54,8 +57,8 @@ TEST(RosterWindow, StatusLineSaysWhetherTheGameRosterIsComplete) {
         SCOPED_TRACE(c.what);
         RosterTest f;
         f.DressTwenty();
-        if (c.goalieForCentre) f.roster.At(0) = Player("G9", kGoalie, 60, 200);
-        if (c.extraCentre) f.roster.Add(Player("C9", kCentre, 60, 200));
+        if (c.goalieForCentre) f.roster.At(0) = Player("G9", kGoalie, 60, kDressed);
+        if (c.extraCentre) f.roster.Add(Player("C9", kCentre, 60, kDressed));
         f.Open();
         EXPECT_EQ(f.StatusLine().toStdString(), c.line);
         EXPECT_EQ(f.List(2)->count(), c.extraCentre ? 21 : 20);
@@ -68,21 +71,22 @@ TEST(RosterWindow, StatusLineSaysWhetherTheGameRosterIsComplete) {
 
 TEST(RosterWindow, InjuredPlayersOpenAmongTheScratches) {
     RosterTest f;
-    f.roster.Add(Player("Dressed Hurt", kCentre, 60, 203));
-    f.roster.Add(Player("Farm Hurt", kLeftWing, 60, 2));
-    f.roster.Add(Player("Farm Fit", kLeftWing, 60, 0));
+    f.roster.Add(Player("Dressed Hurt", kCentre, 60, core::MakeStatus(kDressed, 3)));
+    f.roster.Add(Player("Farm Hurt", kLeftWing, 60, core::MakeStatus(kFarm, 2)));
+    f.roster.Add(Player("Farm Fit", kLeftWing, 60, kFarm));
     f.Open();
     EXPECT_EQ(testing::Texts(f.List(1)), (QStringList{"Dressed Hurt", "Farm Hurt"}));
     EXPECT_EQ(testing::Texts(f.List(0)), (QStringList{"Farm Fit"}));
-    EXPECT_EQ(f.state.RosterBuffer[0][1].Status, 102);  // on the pro roster from now on
+    EXPECT_EQ(f.state.RosterBuffer[0][1].Status,
+              core::MakeStatus(kScratched, 2));  // on the pro roster from now on
 }
 
 TEST(RosterWindow, ToProsStopsAtTwentyFivePlayersAndHoldoutsDoNotCount) {
     RosterTest f;
     for (int i = 0; i < 24; ++i)
         f.roster.Add(Player("Pro " + std::to_string(10 + i), kCentre, 60, 100));
-    core::PlayerRec holdout = Player("Holdout", kCentre, 60, 100);
-    holdout.Suspension = 99;
+    core::PlayerRec holdout = Player("Holdout", kCentre, 60, kScratched);
+    holdout.Suspension = core::kHoldout;
     f.roster.Add(holdout);
     for (const char* name : {"Farm A", "Farm B", "Farm C"})
         f.roster.Add(Player(name, kRightWing, 60, 0));
@@ -103,13 +107,13 @@ TEST(RosterWindow, ToProsStopsAtTwentyFivePlayersAndHoldoutsDoNotCount) {
 
 TEST(RosterWindow, DressRefusesEachInjuredOrSuspendedScratch) {
     RosterTest f;
-    f.roster.Add(Player("Able", kCentre, 60, 100));
-    f.roster.Add(Player("Bruised", kCentre, 60, 104));
-    core::PlayerRec banned = Player("Banned", kCentre, 60, 100);
+    f.roster.Add(Player("Able", kCentre, 60, kScratched));
+    f.roster.Add(Player("Bruised", kCentre, 60, core::MakeStatus(kScratched, 4)));
+    core::PlayerRec banned = Player("Banned", kCentre, 60, kScratched);
     banned.Suspension = 3;
     f.roster.Add(banned);
-    core::PlayerRec leave = Player("Leave", kCentre, 60, 100);
-    leave.Suspension = 88;
+    core::PlayerRec leave = Player("Leave", kCentre, 60, kScratched);
+    leave.Suspension = core::kPersonalReasons;
     f.roster.Add(leave);
     f.Open();
     testing::SelectEntries(f.List(1), {"Able", "Bruised", "Banned", "Leave"});
@@ -150,7 +154,7 @@ TEST(RosterWindow, AutoNamesOnlyWhatTheOrganisationLacks) {
     // With a twentieth player Auto dresses twenty.
     RosterTest g;
     g.DressTwenty();
-    for (int i = 0; i < 20; ++i) g.roster.At(i).Status = 0;
+    for (int i = 0; i < 20; ++i) g.roster.At(i).Status = kFarm;
     g.Open();
     Click(g.window.get(), "cmdAuto");
     EXPECT_EQ(g.StatusLine().toStdString(), "Roster Complete");
@@ -199,13 +203,13 @@ TEST(RosterWindow, ProtectionFollowsTheLimitsOfTheFourSchemes) {
 
 TEST(RosterWindow, TheStarMarksProtectedPlayersAndRookiesOnlyInTheProtectionView) {
     RosterTest f;
-    core::PlayerRec kept = Player("Kept", kCentre, 60, 100);
+    core::PlayerRec kept = Player("Kept", kCentre, 60, kScratched);
     kept.Protected = core::kTrue16;
-    core::PlayerRec rookie = Player("Rookie", kCentre, 60, 100);
+    core::PlayerRec rookie = Player("Rookie", kCentre, 60, kScratched);
     rookie.Rookie = core::kTrue16;
     f.roster.Add(kept);
     f.roster.Add(rookie);
-    f.roster.Add(Player("Plain", kCentre, 60, 100));
+    f.roster.Add(Player("Plain", kCentre, 60, kScratched));
     f.Open();
     EXPECT_EQ(testing::Texts(f.List(1)), (QStringList{"Kept", "Plain", "Rookie"}));
     QTest::mouseClick(Child<QCheckBox>(f.window.get(), "chkProtect"), Qt::LeftButton);
@@ -225,8 +229,8 @@ TEST(RosterWindow, DefenceTypedForASkaterMustLieFrom15ToBelow100) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         RosterTest f;
-        f.roster.Add(Player("Skater", kDefenceman, 60, 100));
-        f.roster.Add(Player("Goalie", kGoalie, 60, 100));
+        f.roster.Add(Player("Skater", kDefenceman, 60, kScratched));
+        f.roster.Add(Player("Goalie", kGoalie, 60, kScratched));
         f.Open();
         testing::ClickEntry(f.List(1), "Skater");
         auto* df = Child<QLineEdit>(f.window.get(), "txtRating(9)");
@@ -257,7 +261,7 @@ TEST(RosterWindow, TheCloseBoxAfterAChangeWritesNothing) {
 
     EXPECT_TRUE(f.ui.AllAnswered());
     EXPECT_EQ(f.ui.Boxes().back().title, "Edit Roster");
-    EXPECT_EQ(f.Stored()[0].Status, 200);
+    EXPECT_EQ(f.Stored()[0].Status, kDressed);
     EXPECT_FALSE(f.state.LeagueChanged);
 }
 
@@ -273,7 +277,7 @@ TEST(RosterWindow, ExitWithoutChangesAsksNothing) {
 TEST(RosterWindow, ExitKeepsMovesReleasesAndTheLinesOfPlayersStillDressed) {
     RosterTest f;
     f.DressTwenty();  // C1 at place 0, C2 at place 1
-    const std::uint8_t released = f.roster.Add(Player("Gone Guy", kCentre, 70, 100));
+    const std::uint8_t released = f.roster.Add(Player("Gone Guy", kCentre, 70, kScratched));
     core::TeamRec& rec = f.state.Teams[2];
     rec.Lines[0] = {0, 1, 4, 12, 13};
     rec.Lines[12] = {18, 0, 0, 1, 2};
@@ -298,8 +302,8 @@ TEST(RosterWindow, ExitKeepsMovesReleasesAndTheLinesOfPlayersStillDressed) {
     EXPECT_TRUE(f.ui.AllAnswered());
 
     const core::RosterSlot& stored = f.Stored();
-    EXPECT_EQ(stored[0].Status, 100);
-    EXPECT_EQ(stored[1].Status, 200);
+    EXPECT_EQ(stored[0].Status, kScratched);
+    EXPECT_EQ(stored[1].Status, kDressed);
     EXPECT_FALSE(core::HoldsPlayer(stored[released]));
     const auto db = core::RecordFile(f.state.SwapDrs, core::PlayerDBRec::kLength);
     ASSERT_EQ(db.RecordCount(), 1u);
@@ -336,10 +340,11 @@ TEST(RosterWindow, AnAddedPlayerJoinsTheFarmWhateverStatusHeBrings) {
         MsgResult keep;
         std::uint8_t settled;
     };
-    const Case cases[] = {{200, MsgResult::No, 0},
-                          {200, MsgResult::Yes, 0},
-                          {203, MsgResult::No, 103},
-                          {203, MsgResult::Yes, 103}};
+    const Case cases[] = {
+        {kDressed, MsgResult::No, kFarm},
+        {kDressed, MsgResult::Yes, kFarm},
+        {core::MakeStatus(kDressed, 3), MsgResult::No, core::MakeStatus(kScratched, 3)},
+        {core::MakeStatus(kDressed, 3), MsgResult::Yes, core::MakeStatus(kScratched, 3)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.status) + (c.keep == MsgResult::Yes ? " kept" : " not kept"));
         RosterTest f;
@@ -356,7 +361,8 @@ TEST(RosterWindow, AnAddedPlayerJoinsTheFarmWhateverStatusHeBrings) {
         EXPECT_EQ(f.state.CurrentPlayer, 99);
         EXPECT_FALSE(f.state.ActivatingProspect);
         EXPECT_EQ(f.Stored()[20].Status, c.settled);  // written at once
-        EXPECT_GE(testing::Row(f.List(c.settled / 100), "New Kid"), 0);
+        EXPECT_GE(testing::Row(f.List(core::RosterLevel(c.settled) / core::kScratched), "New Kid"),
+                  0);
         f.ui.ExpectMessage("Keep Roster Changes?", c.keep);
         Click(f.window.get(), "cmdExit");
         EXPECT_EQ(f.Stored()[20].Status, c.settled);

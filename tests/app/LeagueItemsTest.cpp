@@ -1,0 +1,187 @@
+// Align League, File|New and Import ZEB2 Teams as the program wires them: the windows they open in
+// turn, and the main window's lists, labels and menus afterwards.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "AppContext.h"
+#include "AppServices.h"
+#include "MainActions.h"
+#include "core/NameText.h"
+#include "core/PlayerDatabase.h"
+#include "core/Settings.h"
+#include "core/StartUp.h"
+#include "core/records/RecordFile.h"
+#include "core/records/Zeb2TeamRec.h"
+#include "core/ui/Main.h"
+#include "core/ui/Options.h"
+#include "platform/Random.h"
+#include "platform/ui/ScriptedUi.h"
+#include "season/ui/AlignLeague.h"
+#include "season/ui/ImportOptions.h"
+#include "support/MiniLeague.h"
+#include "support/TempDir.h"
+
+namespace tvk::app {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::MsgResult;
+
+struct Program {
+    testing::TempDir dir;
+    core::LeagueState state;
+    platform::ScriptedUi ui;
+    platform::FixedClock clock{platform::DateTime{2026, 11, 2, 19, 0, 0}};
+    platform::Random random{7};
+    core::ui::UserInputReports reports{ui};
+    AppServices services{clock, reports};
+    core::LoadServices loadServices;  // no validation: the mini league's rosters are not dressed
+    team::TeamState team;
+    AppContext context{state, ui, clock, random, reports, services, team, "Version 1.0.0"};
+    std::unique_ptr<core::ui::Main> main;
+
+    Program() {
+        state.AppDir = dir / "app";
+        fs::create_directories(state.AppDir);
+        testing::WriteMiniLeague(dir / "lg/mini", testing::MiniLeagueSpec{.teams = 8});
+        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, dir / "lg/mini"));
+        testing::WriteFileBytes(state.AppDir / "default.coa", std::string(31, 'C'));
+        core::PlayerDBRec player;
+        player.Player.Name = core::AsStored("Known Player", 22);
+        EXPECT_TRUE(core::WriteDrsRecord(state.AppDir / "default.drs", 1, player));
+        main = std::make_unique<core::ui::Main>(state, ui, loadServices);
+        WireMainActions(*main, context);
+        EXPECT_TRUE(main->RunStartUp(false));
+        main->show();
+    }
+    ~Program() {
+        state.LeagueChanged = false;
+        main->close();
+    }
+};
+
+// Runs `act` on each modal window of type W as it opens, in turn, while the watch lives.
+template <class W>
+class EachModal {
+public:
+    explicit EachModal(std::function<void(W*)> act) : act_(std::move(act)) { Poll(); }
+    ~EachModal() { *alive_ = false; }
+    int Seen() const { return seen_; }
+
+private:
+    void Poll() {
+        QTimer::singleShot(0, [this, alive = alive_] {
+            if (!*alive) return;
+            auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+            if (window != nullptr && window != last_) {
+                last_ = window;
+                ++seen_;
+                act_(window);
+            }
+            Poll();
+        });
+    }
+    std::function<void(W*)> act_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    W* last_ = nullptr;
+    int seen_ = 0;
+};
+
+void Click(QWidget* window, const char* name) {
+    QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
+}
+
+TEST(LeagueItems, AlignLeagueFromTheMenuChoosesTheFirstDivisionLeftAndTheSecondRight) {
+    Program p;
+    ASSERT_TRUE(p.main->Item("align")->isEnabled());
+    EachModal<season::AlignLeague> align([&](season::AlignLeague* window) {
+        // Taking a team out of its division changes the league.
+        QTest::mouseClick(window->findChild<QLineEdit*>("Text10"), Qt::LeftButton);
+        Click(window, "cmdExit");
+    });
+    p.main->Trigger("align");
+    EXPECT_EQ(align.Seen(), 1);
+    EXPECT_EQ(p.state.View.DivIndex, (std::array<int, 2>{0, 1}));
+    EXPECT_TRUE(p.state.LeagueChanged);
+    EXPECT_FALSE(p.state.Menus.Enabled("SaveAs"));
+    EXPECT_EQ(p.state.Teams[0].Conference, core::kNone);
+}
+
+TEST(LeagueItems, NewOpensTheAlignmentThenTheOptions) {
+    Program p;
+    std::vector<std::string> opened;
+    EachModal<season::AlignLeague> align([&](season::AlignLeague* window) {
+        opened.push_back("AlignLeague");
+        p.ui.ExpectInput("New Team Name", "Hawks");
+        Click(window, "cmdAdd");
+        Click(window, "cmdExit");
+    });
+    EachModal<core::ui::Options> options([&](core::ui::Options* window) {
+        opened.push_back("Options");
+        window->findChild<QAbstractButton*>("cmdApply")->click();
+    });
+    p.ui.ExpectMessage("Do you want to create a new league?", MsgResult::Yes);
+    p.ui.ExpectOpenFile((p.state.AppDir / "default.drs").string());
+    p.ui.ExpectInput("Name of League", "Brand New");
+    p.main->Trigger("CreateLeague");
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(opened, (std::vector<std::string>{"AlignLeague", "Options"}));
+    EXPECT_EQ(p.state.League.NumTeams, 1);
+    EXPECT_EQ(p.state.Teams[0].Name, "Hawks     ");
+    EXPECT_EQ(p.state.View.Label3, core::AsStored("Brand New", 25));
+    EXPECT_EQ(p.state.View.DivIndex, (std::array<int, 2>{1, 1}));
+    EXPECT_TRUE(p.state.LastLeague.empty());
+    EXPECT_FALSE(p.state.Menus.Enabled("Trade"));
+}
+
+TEST(LeagueItems, ImportOpensItsOptionsAndTheAlignmentAndLoadsTheNewLeague) {
+    Program p;
+    core::Zeb2TeamRec team;
+    team.Name = std::string("Imported") + std::string(2, '\0');
+    const std::uint8_t positions[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 0, 1, 2};
+    for (std::size_t i = 0; i < 20; ++i) {
+        team.PlayerName[i] = core::AsStored("Zeb Player " + std::to_string(i), 22);
+        team.Position[i] = positions[i];
+        for (std::size_t k = 0; k < 11; ++k) team.Ratings[k][i] = 6;
+    }
+    const fs::path zeb2 = p.dir / "zeb" / "league";
+    fs::create_directories(zeb2.parent_path());
+    for (const char* ext : {".pr", ".fm"})
+        ASSERT_TRUE(
+            core::RecordFile(zeb2.string() + ext, core::Zeb2TeamRec::kLength).Write(1, team));
+    std::vector<std::string> opened;
+    EachModal<season::ImportOptions> importOptions([&](season::ImportOptions* window) {
+        opened.push_back("ImportOptions");
+        QTest::mouseClick(window->findChild<QWidget*>("Option11"), Qt::LeftButton);
+        Click(window, "cmdAccept");
+    });
+    EachModal<season::AlignLeague> align([&](season::AlignLeague* window) {
+        opened.push_back("AlignLeague");
+        Click(window, "cmdExit");
+    });
+    p.ui.SetAcceptUnexpectedOkBoxes(true);
+    p.ui.ExpectOpenFile(zeb2.string() + ".pr");
+    p.ui.ExpectSaveFile((p.dir / "lg" / "imported.lge").string());
+    p.ui.ExpectInput("Name of League", "Imported League");
+    p.main->Trigger("ImportLeague");
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(opened, (std::vector<std::string>{"ImportOptions", "AlignLeague"}));
+    EXPECT_FALSE(p.state.KeepOwnRatings);
+    EXPECT_EQ(p.state.LastLeague, p.dir / "lg" / "imported");
+    EXPECT_EQ(p.state.View.Caption, (p.dir / "lg" / "imported").string());
+    EXPECT_EQ(p.state.View.Label3, core::AsStored("Imported League", 25));
+    EXPECT_EQ(p.state.League.NumTeams, 1);
+    EXPECT_EQ(p.state.Teams[0].LinesValid, core::kTrue16);
+    EXPECT_EQ(core::ReadLastLeague(p.state.AppDir), p.dir / "lg" / "imported");
+}
+
+}  // namespace
+}  // namespace tvk::app
