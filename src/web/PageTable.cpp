@@ -19,6 +19,7 @@
 #include "web/TeamScoringPage.h"
 #include "web/TeamStatsPage.h"
 #include "web/TransactionsPage.h"
+#include "web/WaiversPage.h"
 
 namespace tvk::web {
 
@@ -65,7 +66,7 @@ constexpr std::array kRows{
             10, " Individual Leaders</TITLE>", "<H2>Individual Leaders</H2>", "</HTML>", Plain,
             OutputIndividual},
     PageRow{Waivers, 11, "Waivers", "Creating Waivers Page", "Waivers.html", 11, " Waivers</TITLE>",
-            "<H2>Waivers</H2>", "</HTML>", TwoBreaks, nullptr},
+            "<H2>Waivers</H2>", "</HTML>", TwoBreaks, OutputWaivers},
     PageRow{PlayerVitals, 13, "Player Vitals", "Creating Player Vitals Page", "PlayerVitals.html",
             13, " Player Vitals</TITLE>", "<HTML><H1>Player Vitals</H1>", "</HTML>", Plain,
             OutputPlayerVitals},
