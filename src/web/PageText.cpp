@@ -36,29 +36,6 @@ std::string StoredText(std::string_view field) {
     return text;
 }
 
-std::string PercentEncode(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case ' ':
-                out += "%20";
-                break;
-            case '#':
-                out += "%23";
-                break;
-            case '%':
-                out += "%25";
-                break;
-            case '?':
-                out += "%3F";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string LinkTarget(const core::LeagueState& state, std::string_view fileName) {
     return PercentEncode(state.LeagueName) + std::string(fileName);
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/LeagueState.h"
+#include "core/PageFiles.h"
 
 namespace tvk::web {
 
@@ -26,9 +27,8 @@ std::string NameField(const core::LeagueState& state, int team);
 // A text field written as stored: every byte as it is, a zero character as a blank.
 std::string StoredText(std::string_view field);
 
-// The league's file-name part of a link target: blank, "#", "%" and "?" percent-encoded, so a
-// league file named "My League" still links to its pages; every other byte as it is.
-std::string PercentEncode(std::string_view text);
+// The league's file-name part of a link target, percent-encoded (core/PageFiles.h).
+using core::PercentEncode;
 
 // The link target of one of the league's files: the encoded LeagueName and the file name.
 std::string LinkTarget(const core::LeagueState& state, std::string_view fileName);
