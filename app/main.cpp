@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     tvk::platform::InstanceLock lock;
-    const bool anotherCopy = !lock.Acquire(folder);
-    if (!anotherCopy) {
+    const tvk::platform::LockResult instance = lock.Acquire(folder);
+    if (instance.Acquired()) {
         std::string error;
         if (!tvk::core::PrepareProgramFolder(folder, DataFolder(), firstStart, error))
             ui.MessageBox("TVK could not copy its data files into its program folder:\r" + error,
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
                                  reports, services, team,  tvk::core::ui::VersionText(version)};
     tvk::app::WireMainActions(window, context);
     tvk::app::SetSeasonActions(window, context, team);
-    if (!window.RunStartUp(anotherCopy)) return 0;
+    if (!window.RunStartUp(instance)) return 0;
     window.show();
     return app.exec();
 }

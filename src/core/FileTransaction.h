@@ -1,35 +1,59 @@
 // All-or-nothing replacement of files: every new content is first written whole to a temporary
 // file beside its target, and only when all of them are written are they renamed over the targets
 // (and the files to delete deleted). A failure before that point leaves every target as it was.
+// With a commit record, a commit over several files is one step even across a crash: the renames
+// are listed in the record before the first of them, and whoever finds the record finishes them.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "core/CommitRecord.h"
+#include "core/FileResult.h"
+
 namespace tvk::core {
+
+// The temporary file that holds the new content of `target` is beside it, named by this suffix.
+inline constexpr const char* kTempFileSuffix = ".tvk-new";
+std::filesystem::path TempFileFor(const std::filesystem::path& target);
 
 class FileTransaction {
 public:
+    // Stops a commit after `stepsDone` of its renames and deletions, as if the program had died
+    // there: nothing after that point happens, and the record and new files stay on the disk.
+    // Returning false lets the commit go on. Tests use it to show what the next load finds.
+    using StopSeam = std::function<bool(std::size_t stepsDone)>;
+
     FileTransaction() = default;
     FileTransaction(const FileTransaction&) = delete;
     FileTransaction& operator=(const FileTransaction&) = delete;
     // Removes the temporary files of a transaction that was not committed.
     ~FileTransaction();
 
-    // Stages `bytes` as the new whole content of `target`. False (with FailedFile set) when the
-    // temporary file cannot be written.
+    // Commits through the record `record`, in the folder of every target (see FinishCommit in
+    // core/CommitRecord.h).
+    void UseCommitRecord(const std::filesystem::path& record) { record_ = record; }
+    // A target whose permissions allow nobody to write it is not replaced or deleted: staging it
+    // fails, naming the file.
+    void KeepReadOnlyFiles() { keepReadOnly_ = true; }
+    void SetStopSeam(StopSeam seam) { seam_ = std::move(seam); }
+
+    // Stages `bytes` as the new whole content of `target`; the new file gets the permissions of
+    // the file it replaces. False (with FailedFile set) when the temporary file cannot be written.
     bool StageBytes(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
     // Stages a copy of `source` as the new content of `target`.
     bool StageCopy(const std::filesystem::path& target, const std::filesystem::path& source);
     // Stages the deletion of `target` (nothing happens at commit when it does not exist).
-    void StageDelete(const std::filesystem::path& target);
+    bool StageDelete(const std::filesystem::path& target);
 
     // Renames every staged file over its target and deletes the staged deletions, in the order
-    // they were staged. False (with FailedFile set) when one of them fails; the ones before it
-    // are done, the rest are not.
+    // they were staged. False (with FailedFile set) when one of them fails: the ones before it
+    // are done; with a commit record the record and the rest stay for FinishCommit, without one
+    // the rest are dropped.
     bool Commit();
 
     // Drops every staged change; the targets stay as they are.
@@ -40,18 +64,29 @@ public:
 
     const std::filesystem::path& FailedFile() const { return failedFile_; }
     const std::string& FailureReason() const { return failureReason_; }
+    // True when the stop seam ended the commit.
+    bool Stopped() const { return stopped_; }
 
 private:
     struct Step {
         std::filesystem::path target;
         std::filesystem::path temp;  // empty for a deletion
     };
-    std::filesystem::path TempFor(const std::filesystem::path& target) const;
+    bool StagedTargetIsReadOnly(const std::filesystem::path& target);
+    bool WriteRecord();
+    bool RunSteps();
 
     std::vector<Step> steps_;
+    std::filesystem::path record_;
+    bool keepReadOnly_ = false;
+    StopSeam seam_;
+    bool stopped_ = false;
     std::filesystem::path failedFile_;
     std::string failureReason_;
 };
+
+// Flushes a folder's entries (new, renamed and deleted files) to the disk.
+bool SyncFolder(const std::filesystem::path& folder);
 
 // Replaces one file at once with a copy of another (temporary file, then rename).
 bool ReplaceFileWithCopy(const std::filesystem::path& target, const std::filesystem::path& source,
@@ -62,5 +97,13 @@ bool ReplaceFileWithBytes(const std::filesystem::path& target, std::span<const s
 
 // The whole content of a file; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
+
+// Writes `bytes` as the whole content of `path` without flushing it to the disk, as a file its
+// owner can read and write whatever the file there had before. Working copies are written so.
+bool WriteOwnerWritableFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                            std::string& reason);
+
+// True when the file's permissions let nobody write it, or not this program.
+bool IsReadOnlyFile(const std::filesystem::path& path);
 
 }  // namespace tvk::core

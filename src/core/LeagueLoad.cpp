@@ -8,9 +8,11 @@
 #include <system_error>
 
 #include "core/Edition.h"
+#include "core/LeagueCommit.h"
 #include "core/LeagueFiles.h"
 #include "core/MainLists.h"
 #include "core/Priority.h"
+#include "core/ScheduleChecks.h"
 #include "core/Settings.h"
 #include "core/WorkingCopies.h"
 #include "core/records/RecordFile.h"
@@ -18,6 +20,7 @@
 namespace tvk::core {
 
 namespace fs = std::filesystem;
+using platform::LockResult;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
@@ -91,9 +94,9 @@ CopyInResult CopyIn(LeagueState& state, platform::Ui& ui, const fs::path& base, 
         std::vector<fs::path> found = ExistingSpellings(base, info.extension);
         std::error_code ec;
         if (!found.empty()) {
-            fs::copy_file(found.front(), working, fs::copy_options::overwrite_existing, ec);
-            if (ec) {
-                ShowSwapSetupError(ui, base, found.front().string() + ": " + ec.message());
+            FileResult copied = CopyToWorkingCopy(found.front(), working);
+            if (!copied) {
+                ShowSwapSetupError(ui, base, copied.file.string() + ": " + copied.reason);
                 result.ok = false;
                 return result;
             }
@@ -142,8 +145,8 @@ void ReadFarmRecords(LeagueState& state, const fs::path& base) {
         return;
     }
     CheckRecordFile(found.front(), LeagueFile::Frm);
-    fs::copy_file(found.front(), state.SwapFrm, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw LoadFault(found.front(), ec.message());
+    FileResult copied = CopyToWorkingCopy(found.front(), state.SwapFrm);
+    if (!copied) throw LoadFault(copied.file, copied.reason);
     std::vector<FarmRec> farms;
     RecordFile(found.front(), FarmRec::kLength).ReadMany(1, state.League.NumTeams, farms);
     std::copy(farms.begin(), farms.end(), state.FarmTeams.begin());
@@ -170,6 +173,26 @@ void FillLists(LeagueState& state) {
     for (int c = 0; c < 2; ++c) SelectDivision(state, c, 0);
     for (int c = 0; c < 2; ++c)
         if (!TeamsOfDivision(state, c, state.View.DivIndex[c]).empty()) SelectTeam(state, c, 0);
+}
+
+// While a schedule is made, every record must be a game of two teams of the league and the file
+// must hold the season's (or the playoff round's) games, or a game day would play a phantom team
+// or end the season early.
+void CheckSchedule(const LeagueState& state, const fs::path& base) {
+    if (state.League.ScheduleMade == 0) return;
+    const fs::path file = FindLeagueFile(base, LeagueFile::Scx);
+    const RecordFile schedule(file, ScheduleGameRec::kLength);
+    const std::size_t records = schedule.RecordCount();
+    const std::size_t required = RequiredScheduleRecords(state.League, state.Playoffs);
+    if (records < required)
+        throw LoadFault(file, ShortScheduleText(records, required, state.League.InPlayoffs != 0));
+    std::vector<ScheduleGameRec> games;
+    schedule.ReadMany(1, records, games);
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        std::string fault =
+            ScheduleRecordFault(static_cast<int>(i + 1), games[i], state.League.NumTeams);
+        if (!fault.empty()) throw LoadFault(file, fault);
+    }
 }
 
 // The playoff record stores standings places 0-48; in a league of 50 teams the last place holds
@@ -204,6 +227,7 @@ void FullEditionSteps(LeagueState& state, platform::Ui& ui, LoadServices& servic
         exitProgram = true;
         return;
     }
+    CheckSchedule(state, base);
     if (state.League.InPlayoffs == 0 && state.League.PointSystem > 3) state.League.PointSystem = 0;
     services.ValidateLeague(state, ui);
     ApplyLoadedMenus(state);
@@ -264,13 +288,22 @@ void ApplyLoadedMenus(LeagueState& state) {
         menus.Enable(name);
 }
 
-LoadResult LoadLg(LeagueState& state, platform::Ui& ui, LoadServices& services,
-                  const fs::path& base) {
+namespace {
+
+// Everything of the load after the lock is taken.
+LoadResult LoadLockedLeague(LeagueState& state, platform::Ui& ui, LoadServices& services,
+                            const fs::path& base) {
     const bool full = LoadsFullFileSet(state.AppTitle);
     state.View.DivIndex = {-1, -1};
     state.View.TeamIndex = {-1, -1};
     state.View.Changed();
 
+    FileResult finished = FinishInterruptedSave(base);
+    if (!finished) {
+        ShowLoadError(ui, base, finished.file.string() + ": " + finished.reason);
+        DeleteSettings(state.AppDir);
+        return LoadResult::ExitProgram;
+    }
     CopyInResult copied = CopyIn(state, ui, base, full);
     if (!copied.ok) {
         DeleteSettings(state.AppDir);
@@ -302,6 +335,31 @@ LoadResult LoadLg(LeagueState& state, platform::Ui& ui, LoadServices& services,
         return LoadResult::ExitProgram;
     }
     return LoadResult::Loaded;
+}
+
+}  // namespace
+
+LoadResult LoadLg(LeagueState& state, platform::Ui& ui, LoadServices& services,
+                  const fs::path& base) {
+    LeagueLock lock;
+    const bool newLock = !state.Lock.Holds(base);
+    if (newLock) {
+        LockResult locked = lock.Acquire(base);
+        if (locked.outcome == LockResult::Outcome::HeldElsewhere) {
+            ui.MessageBox(OpenElsewhereText(base, "loaded"), "Load League", MsgIcon::Critical,
+                          MsgButtons::OK);
+            return LoadResult::Refused;
+        }
+        if (!locked.Acquired()) {
+            ui.MessageBox("TVK could not lock the league " + base.string() + kCR +
+                              locked.file.string() + ": " + locked.reason,
+                          "Load League", MsgIcon::Critical, MsgButtons::OK);
+            return LoadResult::Refused;
+        }
+    }
+    LoadResult result = LoadLockedLeague(state, ui, services, base);
+    if (result == LoadResult::Loaded && newLock) state.Lock = std::move(lock);
+    return result;
 }
 
 }  // namespace tvk::core

@@ -33,11 +33,17 @@ public:
 enum class LoadResult {
     Loaded,
     ExitProgram,  // the load failed after its message: the program ends without asking to save
+    Refused,      // the league is open in another program (or cannot be locked): after the
+                  // message nothing has changed, the league loaded before stays loaded
 };
 
 // Loads the league of base path `base` (callers set LastLeague and LeagueName first and show the
-// labels afterwards). On failure shows the error box naming the file, deletes tvk.def and returns
-// ExitProgram. Exceptions thrown by the services count as load errors.
+// labels afterwards). First takes the league's lock (the lock of the league loaded before goes
+// once the load succeeds) and finishes a save of the league that a crash cut short. On failure
+// shows the error box naming the file, deletes tvk.def and returns ExitProgram. Exceptions thrown
+// by the services count as load errors. While a regular-season or playoff schedule is made, a
+// schedule record naming a team outside the league or one team on both sides, or a schedule
+// with fewer records than the season or round has games, is a load error.
 [[nodiscard]] LoadResult LoadLg(LeagueState& state, platform::Ui& ui, LoadServices& services,
                                 const std::filesystem::path& base);
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/FileTransaction.h"
+#include "core/LeagueCommit.h"
 #include "core/LeagueFiles.h"
 #include "core/WorkingCopies.h"
 #include "core/records/RecordFile.h"
@@ -13,6 +14,7 @@
 namespace tvk::core {
 
 namespace fs = std::filesystem;
+using platform::LockResult;
 using platform::MsgButtons;
 using platform::MsgIcon;
 using platform::MsgResult;
@@ -33,7 +35,8 @@ void ShowSaveFailure(platform::Ui& ui, const fs::path& file, const std::string& 
     std::string text = std::string("TVK was unable to save the following file ") + kCR +
                        file.string() + kCR + reason + kCR + kCR;
     text += filesUntouched ? "The league files were left as they were."
-                           : "Some league files already hold the new data; save again.";
+                           : "Part of the save is made; TVK completes it when the league is "
+                             "saved or loaded again.";
     ui.MessageBox(text, "Save League", MsgIcon::Critical, MsgButtons::OK);
 }
 
@@ -85,7 +88,7 @@ bool StageCopiesBack(const LeagueState& state, FileTransaction& tx) {
             if (!tx.StageCopy(FindLeagueFile(state.LastLeague, file), working)) return false;
         } else {
             for (const fs::path& spelling : ExistingSpellings(state.LastLeague, info.extension))
-                tx.StageDelete(spelling);
+                if (!tx.StageDelete(spelling)) return false;
         }
     }
     return true;
@@ -104,6 +107,20 @@ bool StagePlayoffs(const LeagueState& state, FileTransaction& tx) {
     if (state.PartialFileSet || state.League.InPlayoffs == 0) return true;
     fs::path target = FindLeagueFile(state.LastLeague, LeagueFile::Plf);
     return tx.StageBytes(target, WithFirstRecord(target, state.Playoffs));
+}
+
+// The lock of the league saved: the loaded league's, or, for a league saved under another name,
+// the lock of that name taken in `newLock`. False after a message when another program has it.
+bool LockForSave(const LeagueState& state, platform::Ui& ui, LeagueLock& newLock) {
+    if (state.Lock.Holds(state.LastLeague)) return true;
+    LockResult locked = newLock.Acquire(state.LastLeague);
+    if (locked.Acquired()) return true;
+    if (locked.outcome == LockResult::Outcome::HeldElsewhere)
+        ui.MessageBox(OpenElsewhereText(state.LastLeague, "saved"), "Save League",
+                      MsgIcon::Critical, MsgButtons::OK);
+    else
+        ShowSaveFailure(ui, locked.file, locked.reason, true);
+    return false;
 }
 
 // The chosen file name's league file already exists (as chosen, or as its league record).
@@ -135,7 +152,7 @@ std::vector<std::uint8_t> CompactWaivers(const std::vector<std::uint8_t>& workin
     return kept;
 }
 
-SaveResult SaveLg(LeagueState& state, platform::Ui& ui) {
+SaveResult SaveLg(LeagueState& state, platform::Ui& ui, const FileTransaction::StopSeam& stop) {
     if (state.League.NumTeams == 0) {
         ShowNoTeams(ui);
         return SaveResult::Refused;
@@ -145,12 +162,24 @@ SaveResult SaveLg(LeagueState& state, platform::Ui& ui) {
                       MsgIcon::Critical, MsgButtons::OK);
         return SaveResult::Refused;
     }
+    LeagueLock newLock;
+    if (!LockForSave(state, ui, newLock)) return SaveResult::Failed;
+    // A save cut short earlier is finished first, so that its new files are not overwritten
+    // while its record still names them.
+    FileResult finished = FinishInterruptedSave(state.LastLeague);
+    if (!finished) {
+        ShowSaveFailure(ui, finished.file, finished.reason, false);
+        return SaveResult::Failed;
+    }
     fs::path failed;
     if (!WriteTables(state, failed)) {
         ShowSaveFailure(ui, failed, "The working copy cannot be written.", true);
         return SaveResult::Failed;
     }
     FileTransaction tx;
+    tx.UseCommitRecord(CommitRecordPath(state.LastLeague));
+    tx.KeepReadOnlyFiles();
+    tx.SetStopSeam(stop);
     bool staged = StageLeagueRecord(state, tx) && StageCopiesBack(state, tx) &&
                   StageWaivers(state, tx) && StagePlayoffs(state, tx);
     if (!staged) {
@@ -158,9 +187,10 @@ SaveResult SaveLg(LeagueState& state, platform::Ui& ui) {
         return SaveResult::Failed;
     }
     if (!tx.Commit()) {
-        ShowSaveFailure(ui, tx.FailedFile(), tx.FailureReason(), false);
+        if (!tx.Stopped()) ShowSaveFailure(ui, tx.FailedFile(), tx.FailureReason(), false);
         return SaveResult::Failed;
     }
+    if (newLock.Held()) state.Lock = std::move(newLock);
     state.LeagueChanged = false;
     return SaveResult::Saved;
 }

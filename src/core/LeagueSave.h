@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileTransaction.h"
 #include "core/LeagueState.h"
 #include "platform/Ui.h"
 
@@ -21,11 +22,16 @@ enum class SaveResult {
 // Writes the team and farm tables into their working copies, then replaces the league files of
 // LastLeague at once: the league record (team count stored minus one), the working copies copied
 // back (a league file whose working copy does not exist is deleted), the waiver file compacted
-// and, in the playoffs, the playoff record. Every new file is written whole before any league
-// file is replaced, so a failure leaves the league files as they were and names the file. After a
-// load that read only part of the file set, only those files are written back. Clears
-// LeagueChanged on success.
-[[nodiscard]] SaveResult SaveLg(LeagueState& state, platform::Ui& ui);
+// and, in the playoffs, the playoff record. Every new file is written whole and flushed before
+// any league file is replaced, so a failure leaves the league files as they were and names the
+// file; a read-only league file is not replaced. The replacement is one commit (a commit record
+// beside the league's files lists it before the first rename), so a crash part way leaves a set
+// that the next load completes, never a mix of old and new files. After a load that read only
+// part of the file set, only those files are written back. Saving under a name whose league
+// another program has open is refused (Failed, after its message); the lock of the league
+// saved moves to the new name. Clears LeagueChanged on success. `stop` is the commit's test seam.
+[[nodiscard]] SaveResult SaveLg(LeagueState& state, platform::Ui& ui,
+                                const FileTransaction::StopSeam& stop = {});
 
 // Asks for the league file in the save dialog (title `title`, or "Save League As" when empty),
 // confirms overwriting an existing league, makes the chosen name the league's base path and saves

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/LeagueCodes.h"
+#include "core/LeagueLock.h"
 #include "core/MainView.h"
 #include "core/MenuState.h"
 #include "core/SharedTables.h"
@@ -71,6 +72,9 @@ struct LeagueState {
     // True after a load that read only part of the file set (the editions other than the full
     // one): the save then writes back only those files. A new league clears it.
     bool PartialFileSet = false;
+    // The lock on the loaded league's files (core/LeagueLock.h): taken by the load, moved by a save
+    // under another name, let go by the next load and when the state goes.
+    LeagueLock Lock;
 
     // The main window: its menu items and what it shows. Logic sets them, the window renders them.
     MenuState Menus;

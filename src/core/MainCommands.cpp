@@ -55,10 +55,17 @@ FileLoadResult FileLoad(LeagueState& state, platform::Ui& ui, LoadServices& serv
     state.View.DialogFileName = chosen;
     // The chosen file without its extension is the league's base path, whichever file of the
     // set was chosen.
+    const fs::path oldBase = state.LastLeague;
+    const std::string oldName = state.LeagueName;
     state.LastLeague = fs::path(chosen.substr(0, chosen.size() - 4));
     state.LeagueName = state.LastLeague.filename().string();
-    if (LoadLg(state, ui, services, state.LastLeague) == LoadResult::ExitProgram)
-        return FileLoadResult::ExitProgram;
+    const LoadResult loaded = LoadLg(state, ui, services, state.LastLeague);
+    if (loaded == LoadResult::ExitProgram) return FileLoadResult::ExitProgram;
+    if (loaded == LoadResult::Refused) {
+        state.LastLeague = oldBase;
+        state.LeagueName = oldName;
+        return FileLoadResult::Cancelled;
+    }
     ShowLeagueLabels(state);
     state.Menus.Disable("SaveLeague");
     return FileLoadResult::Loaded;

@@ -11,7 +11,8 @@ namespace tvk::core {
 
 enum class FileLoadResult {
     Loaded,
-    Cancelled,    // the user cancelled the dialog or a save before it: nothing changed
+    Cancelled,    // the user cancelled the dialog or a save before it, or the league is open
+                  // in another program: nothing changed
     ExitProgram,  // the load failed: the program ends without asking to save
 };
 

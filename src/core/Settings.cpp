@@ -17,7 +17,7 @@ std::optional<fs::path> ReadLastLeague(const fs::path& appDir) {
     std::error_code ec;
     if (!fs::exists(file, ec)) return std::nullopt;
     std::optional<std::string> text = platform::ReadFileText(file);
-    if (!text) throw std::runtime_error("cannot read " + file.string());
+    if (!text) throw std::runtime_error(file.string() + ": the file cannot be read");
     platform::DelimitedReader reader(*text);
     return fs::path(reader.Next().value_or(""));
 }

@@ -64,6 +64,13 @@ void GiveDefaultNames(LeagueRec& league) {
     }
 }
 
+// The error box of a failed start-up; `detail` names the file or folder and what went wrong.
+void ShowInitializationError(platform::Ui& ui, const std::string& detail) {
+    ui.MessageBox(std::string("An unexpected error occurred in the initialization of TVK.") +
+                      kLineBreak + kLineBreak + detail,
+                  "Load League", MsgIcon::Critical, MsgButtons::OK);
+}
+
 // League files in the program folder other than the option template, in name order.
 std::vector<std::string> LeagueFilesIn(const fs::path& folder) {
     std::vector<std::string> names;
@@ -148,12 +155,20 @@ std::optional<fs::path> FindLeagueToOpen(const LeagueState& state, platform::Ui&
 }
 
 StartUpResult StartUp(LeagueState& state, platform::Ui& ui, LoadServices& services,
-                      bool anotherCopy) {
-    if (anotherCopy) {
+                      const platform::LockResult& instance) {
+    if (instance.outcome == platform::LockResult::Outcome::HeldElsewhere) {
         ui.MessageBox(
             "There's already a copy of TVK running. To ensure no files will be corrupted, you "
             "cannot start a new instance.",
             "Cannot start a new copy of TVK", MsgIcon::Critical, MsgButtons::OK);
+        return StartUpResult::ExitProgram;
+    }
+    if (!instance.Acquired()) {
+        ui.MessageBox(std::string("TVK could not use its lock file") + kLineBreak +
+                          instance.file.string() + kLineBreak + instance.reason + kLineBreak +
+                          "Without it TVK cannot make sure that no other copy works in its "
+                          "program folder, so it will now exit.",
+                      "Cannot start TVK", MsgIcon::Critical, MsgButtons::OK);
         return StartUpResult::ExitProgram;
     }
     SetWorkingCopyPaths(state);
@@ -165,16 +180,24 @@ StartUpResult StartUp(LeagueState& state, platform::Ui& ui, LoadServices& servic
         GiveDefaultNames(state.League);
         std::optional<fs::path> base = FindLeagueToOpen(state, ui);
         if (!base) return StartUpResult::NoLeague;
-        if (!base->has_parent_path()) throw std::runtime_error("the league path names no folder");
+        if (!base->has_parent_path())
+            throw std::runtime_error(base->string() + ": the league path names no folder");
         state.LastLeague = *base;
         state.LeagueName = base->filename().string();
-    } catch (const std::exception&) {
-        ui.MessageBox("An unexpected error occurred in the initialization of TVK.", "Load League",
-                      MsgIcon::Critical, MsgButtons::OK);
+    } catch (const fs::filesystem_error& e) {
+        ShowInitializationError(ui, e.path1().string() + ": " + e.code().message());
+        return StartUpResult::NoLeague;
+    } catch (const std::exception& e) {
+        ShowInitializationError(ui, e.what());
         return StartUpResult::NoLeague;
     }
-    if (LoadLg(state, ui, services, state.LastLeague) == LoadResult::ExitProgram)
-        return StartUpResult::ExitProgram;
+    const LoadResult loaded = LoadLg(state, ui, services, state.LastLeague);
+    if (loaded == LoadResult::ExitProgram) return StartUpResult::ExitProgram;
+    if (loaded == LoadResult::Refused) {
+        state.LastLeague.clear();
+        state.LeagueName.clear();
+        return StartUpResult::NoLeague;
+    }
     ShowLeagueLabels(state);
     return StartUpResult::Loaded;
 }

@@ -10,6 +10,7 @@
 #include "core/LeagueLoad.h"
 #include "core/LeagueState.h"
 #include "core/MenuState.h"
+#include "platform/FileLock.h"
 #include "platform/Ui.h"
 
 namespace tvk::core {
@@ -17,13 +18,16 @@ namespace tvk::core {
 enum class StartUpResult {
     Loaded,       // the league of LastLeague is loaded
     NoLeague,     // the window opens without a league
-    ExitProgram,  // a second copy, or a load that failed: the program ends
+    ExitProgram,  // a second copy, an instance lock that failed, or a load that failed: the
+                  // program ends
 };
 
-// Runs start-up for the state's AppTitle and AppDir (both set by the caller). `anotherCopy` tells
-// that another copy of the program holds the program folder.
+// Runs start-up for the state's AppTitle and AppDir (both set by the caller). `instance` is the
+// outcome of the instance lock on the program folder: held by another copy of the program, the
+// start-up says so; failed, it names the lock file and what went wrong; either way the program
+// ends.
 [[nodiscard]] StartUpResult StartUp(LeagueState& state, platform::Ui& ui, LoadServices& services,
-                                    bool anotherCopy);
+                                    const platform::LockResult& instance);
 
 // Step 5: hides, shows and disables the menus that the edition of `title` calls for.
 void ApplyEdition(MenuState& menus, const std::string& title);

@@ -1,6 +1,11 @@
 // Working-copy paths of the league state.
 #include "core/WorkingCopies.h"
 
+#include <cstdint>
+#include <vector>
+
+#include "core/FileTransaction.h"
+
 namespace tvk::core {
 
 namespace {
@@ -61,6 +66,18 @@ void SetWorkingCopyPaths(LeagueState& state) {
 
 const std::filesystem::path& SwapPath(const LeagueState& state, LeagueFile file) {
     return state.*Member(file);
+}
+
+FileResult CopyToWorkingCopy(const std::filesystem::path& leagueFile,
+                             const std::filesystem::path& workingCopy) {
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(leagueFile, bytes))
+        return FileResult::Failed(leagueFile, "the league file cannot be read");
+    std::string reason;
+    if (!WriteOwnerWritableFile(workingCopy, bytes, reason))
+        return FileResult::Failed(workingCopy,
+                                  "the working copy cannot be written (" + reason + ")");
+    return FileResult::Ok();
 }
 
 }  // namespace tvk::core

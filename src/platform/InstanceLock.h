@@ -4,26 +4,25 @@
 
 #include <filesystem>
 
+#include "platform/FileLock.h"
+
 namespace tvk::platform {
 
 class InstanceLock {
 public:
     static constexpr const char* kFileName = "tvk.lock";
 
-    InstanceLock() = default;
-    ~InstanceLock();
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-
-    // Creates the lock file in `folder` when missing and takes it. False when another process, or
-    // another InstanceLock of this one, holds it, or when the file cannot be opened.
-    bool Acquire(const std::filesystem::path& folder);
+    // Creates the lock file in `folder` when missing and takes it. HeldElsewhere when another
+    // process, or another InstanceLock of this one, holds it; Failed, naming the file and the
+    // reason, when the file cannot be opened or locked (a folder that cannot be written, a folder
+    // of that name).
+    LockResult Acquire(const std::filesystem::path& folder);
     // Lets go of the lock (also done when the object goes). The file stays.
-    void Release();
-    bool Held() const { return fd_ >= 0; }
+    void Release() { lock_.Release(); }
+    bool Held() const { return lock_.Held(); }
 
 private:
-    int fd_ = -1;
+    FileLock lock_;
 };
 
 }  // namespace tvk::platform

@@ -25,9 +25,15 @@ bool WriteLines(const std::filesystem::path& path, const std::vector<std::string
 std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
+    try {
+        // The stream buffer throws on a read error (a folder, a failing disk), whatever the
+        // stream's exception mask.
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return text;
+    } catch (const std::ios_base::failure&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include "core/LeagueState.h"
 #include "core/NameText.h"
+#include "core/WorkingCopies.h"
 #include "core/records/RecordFile.h"
 #include "platform/Text.h"
 #include "platform/Ui.h"
@@ -238,7 +239,7 @@ ConvertOutcome ConvertSchedCheck(core::LeagueState& state, platform::Ui& ui, con
     if (outcome != ConvertOutcome::Continue) return outcome;
     const fs::path swap = SwapScxPath(state);
     if (fs::exists(scx, ec)) {
-        if (!CopyOver(scx, swap)) return ConvertOutcome::LoadError;
+        if (!core::CopyToWorkingCopy(scx, swap)) return ConvertOutcome::LoadError;
     } else {
         fs::remove(swap, ec);
         if (ec) return ConvertOutcome::LoadError;

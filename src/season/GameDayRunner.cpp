@@ -2,6 +2,7 @@
 #include "season/GameDayRunner.h"
 
 #include "core/NameText.h"
+#include "core/ScheduleChecks.h"
 #include "core/TeamTransfer.h"
 #include "core/records/RecordFile.h"
 #include "schedule/ScheduleFile.h"
@@ -72,8 +73,12 @@ DayResult GameDayRunner::RunGameDay() {
 
     const core::RecordFile file(schedule::SwapScxPath(state_), core::ScheduleGameRec::kLength);
     std::vector<core::ScheduleGameRec> schedule = ReadSchedule();
-    ResultsPage page(state_, services_.Clock.Now());
     const GameDay day = SelectGameDay(schedule, state_);
+    if (!DayCanBePlayed(schedule, day, file.Path())) {
+        result.Failed = true;
+        return result;
+    }
+    ResultsPage page(state_, services_.Clock.Now());
     for (const TakenRecord& taken : day.records) {
         core::ScheduleGameRec& rec = schedule[taken.number - 1];
         if (!taken.passedOver) {
@@ -114,7 +119,8 @@ DayResult GameDayRunner::RunGameDay() {
         const std::vector<core::ScheduleGameRec> now = ReadSchedule();
         resting = SelectGameDay(now, state_, kNextDayRecords);
         for (const TakenRecord& next : resting.records)
-            if (!next.passedOver) page.AddNextGame(next.number, now[next.number - 1]);
+            if (!next.passedOver && IsPlayable(next.number, now[next.number - 1]))
+                page.AddNextGame(next.number, now[next.number - 1]);
     }
     if (const core::FileResult written = page.Write(); !written)
         session_.FailedFiles.push_back(written.file.string());
@@ -124,6 +130,31 @@ DayResult GameDayRunner::RunGameDay() {
     if (state_.League.AutoOutput != 0) hooks_.AutoHTMLOutput(session_, PagesFor::GameDay);
     if (!session_.MultiDayRun) sim::ReportGameFileFailures(services_);
     return result;
+}
+
+bool GameDayRunner::IsPlayable(int number, const core::ScheduleGameRec& game) const {
+    return core::ScheduleRecordFault(number, game, state_.League.NumTeams).empty();
+}
+
+bool GameDayRunner::DayCanBePlayed(const std::vector<core::ScheduleGameRec>& schedule,
+                                   const GameDay& day, const std::filesystem::path& file) {
+    // The end of a regular-season schedule ends the season, so a schedule cut short would end it
+    // early; in the playoffs only the round check ends anything.
+    const bool inPlayoffs = state_.League.InPlayoffs != 0;
+    const std::size_t required =
+        inPlayoffs ? 0 : core::RequiredScheduleRecords(state_.League, state_.Playoffs);
+    std::string fault;
+    if (schedule.size() < required)
+        fault = core::ShortScheduleText(schedule.size(), required, false);
+    for (const TakenRecord& taken : day.records)
+        if (fault.empty() && !taken.passedOver)
+            fault = core::ScheduleRecordFault(taken.number, schedule[taken.number - 1],
+                                              state_.League.NumTeams);
+    if (fault.empty()) return true;
+    services_.Ui.MessageBox(file.string() + ": " + fault +
+                                ".\rThe game days stop here: no game of this day was played.",
+                            "Play Games", platform::MsgIcon::Critical);
+    return false;
 }
 
 void GameDayRunner::RestTeamsNotIn(const GameDay& day) {

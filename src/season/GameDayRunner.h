@@ -2,6 +2,7 @@
 // shows the day on the game labels, writes the day's results page and gives the rest days.
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "core/records/ScheduleGameRec.h"
@@ -15,7 +16,9 @@ namespace tvk::season {
 // What one call of RunGameDay did.
 struct DayResult {
     int GamesPlayed = 0;
-    // A schedule record could not be written: the day stopped after its message.
+    // A schedule record could not be written, or the schedule cannot be played (a game naming a
+    // team outside the league or one team on both sides, or a regular-season schedule of fewer
+    // records than the season has games): the day stopped after its message.
     bool Failed = false;
 };
 
@@ -28,7 +31,9 @@ public:
     // Over" / "No Schedule". A day of more than twenty games shows its first twenty.
     void ShowTodaysGames();
 
-    // Plays the next game day. Once the season has ended it only says so.
+    // Plays the next game day. Once the season has ended it only says so. Before the first game
+    // the day's records are checked; a record that cannot be played stops the day, after a
+    // message naming the schedule file and the record, with nothing of the day played.
     DayResult RunGameDay();
 
     // A rest day (loaded, rested, saved) for every team of the league not in the day's table;
@@ -38,6 +43,9 @@ public:
 
 private:
     std::vector<core::ScheduleGameRec> ReadSchedule() const;
+    bool IsPlayable(int number, const core::ScheduleGameRec& game) const;
+    bool DayCanBePlayed(const std::vector<core::ScheduleGameRec>& schedule, const GameDay& day,
+                        const std::filesystem::path& file);
     void PlayGameOfTheDay(int number, core::ScheduleGameRec& rec, int label);
 
     sim::GameServices& services_;

@@ -126,8 +126,8 @@ void GameWindowCommands::Exhibition(int visitor, int home) {
     }
     session_.ExhibitionGame = true;
     sim::PlayGame(services_, visitor, home);
-    if (session_.LastGame && !sim::WriteBoxScore(*session_.LastGame, services_))
-        session_.FailedFiles.push_back("box score of the exhibition game");
+    // A box score that cannot be written joins the session's files not written.
+    if (session_.LastGame) (void)sim::WriteBoxScore(*session_.LastGame, services_);
     session_.ExhibitionGame = false;
     sim::ReportGameFileFailures(services_);
 }

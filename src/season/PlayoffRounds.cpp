@@ -85,14 +85,6 @@ void ReportFailure(platform::Ui& ui, const std::string& what) {
 
 }  // namespace
 
-int RoundIndex(const core::LeagueState& state) {
-    return state.League.PlayoffFormat + state.Playoffs.Round - 1;
-}
-
-int SeriesInRound(int roundIndex) {
-    return roundIndex >= 0 && roundIndex <= 3 ? 8 >> roundIndex : 0;
-}
-
 std::vector<core::ScheduleGameRec> PlayoffSchedule(const core::LeagueState& state) {
     const int r = RoundIndex(state);
     const int n = SeriesInRound(r);

@@ -7,6 +7,7 @@
 
 #include "core/FileResult.h"
 #include "core/LeagueState.h"
+#include "core/PlayoffRound.h"
 #include "core/records/ScheduleGameRec.h"
 #include "platform/Random.h"
 #include "platform/Ui.h"
@@ -15,13 +16,13 @@
 
 namespace tvk::season {
 
-inline constexpr int kGamesPerSeries = 7;
+using core::kGamesPerSeries;
+using core::SeriesInRound;
 
-// The round index of the current round: PlayoffFormat + Round - 1 (0 has 8 series, 3 is the
-// final).
-int RoundIndex(const core::LeagueState& state);
-// 8, 4, 2 or 1 series for round index 0 to 3.
-int SeriesInRound(int roundIndex);
+// The round index of the current round (core/PlayoffRound.h).
+inline int RoundIndex(const core::LeagueState& state) {
+    return core::RoundIndex(state.League, state.Playoffs);
+}
 
 // The records of the current round's schedule: game k of series s is record k x n + s + 1 of
 // n series.

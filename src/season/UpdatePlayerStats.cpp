@@ -12,6 +12,7 @@
 #include "core/Ratings.h"
 #include "core/Renumber.h"
 #include "core/TeamTransfer.h"
+#include "core/WorkingCopies.h"
 #include "platform/Text.h"
 #include "season/AutoFormat.h"
 
@@ -184,11 +185,11 @@ bool CopyDatabaseIn(core::LeagueState& state, platform::Ui& ui,
                     const std::filesystem::path& chosen) {
     std::error_code ec;
     if (std::filesystem::equivalent(chosen, state.SwapDrs, ec)) return true;
-    std::filesystem::copy_file(chosen, state.SwapDrs,
-                               std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec) return true;
+    // The working copy can be written whatever the chosen file's permissions.
+    const core::FileResult copied = core::CopyToWorkingCopy(chosen, state.SwapDrs);
+    if (copied) return true;
     ui.MessageBox("The player database " + chosen.string() + " could not be copied to " +
-                      state.SwapDrs.string() + ": " + ec.message() + ". Nothing was changed.",
+                      state.SwapDrs.string() + ": " + copied.reason + ". Nothing was changed.",
                   kTitle, MsgIcon::Critical);
     return false;
 }

@@ -169,7 +169,11 @@ std::optional<std::string> WriteBoxScore(const GameEngine& game, GameServices& s
     else
         add("</HTML>");
 
-    if (!core::WritePage(core::TransferFolder(state) / name, out)) return std::nullopt;
+    const core::FileResult written = core::WritePage(core::TransferFolder(state) / name, out);
+    if (!written) {
+        services.Session.FailedFiles.push_back(written.file.string());
+        return std::nullopt;
+    }
 
     if (!league) {
         services.Ui.MessageBox(Condense(game.Team(0).Name) + " " +

@@ -302,10 +302,7 @@ void RecordGameResults(GameEngine& game, GameServices& services) {
     CreditStarPoints(game);
     BookGameFinances(game, state);
 
-    const auto written = WriteBoxScore(game, services);
-    if (!written)
-        session.FailedFiles.push_back("box score of game " +
-                                      std::to_string(session.CurrentGameNumber));
+    (void)WriteBoxScore(game, services);  // a failure joins the session's files not written
     for (int side = 0; side < 2; ++side) {
         const int team = game.GameTeams[side];
         if (!core::SaveTeam(state, static_cast<std::uint8_t>(team),

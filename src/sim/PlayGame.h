@@ -46,7 +46,7 @@ int NextStreak(const core::LeagueState& state, int team, int kind);
 // Writes the box score of the finished game to the TRANSFER folder; for an exhibition game it then
 // shows the final score. It changes no league data: a league game's stars' points, crowd and gate
 // are booked before it (RecordGameResults). Returns the file name written, or nothing when the file
-// could not be written.
+// could not be written: its path then joins the session's files not written.
 std::optional<std::string> WriteBoxScore(const GameEngine& game, GameServices& services);
 
 // Shows, once, the files that could not be written during a run of several games (box scores,

@@ -59,7 +59,7 @@ struct Program {
         EXPECT_TRUE(core::WriteDrsRecord(state.AppDir / "default.drs", 1, player));
         main = std::make_unique<core::ui::Main>(state, ui, loadServices);
         WireMainActions(*main, context);
-        EXPECT_TRUE(main->RunStartUp(false));
+        EXPECT_TRUE(main->RunStartUp());
         main->show();
     }
     ~Program() {

@@ -51,7 +51,7 @@ struct Program {
         main = std::make_unique<core::ui::Main>(state, ui, loadServices);
         WireMainActions(*main, context);
         ui.SetAcceptUnexpectedOkBoxes(true);
-        EXPECT_TRUE(main->RunStartUp(false));
+        EXPECT_TRUE(main->RunStartUp());
         main->show();
     }
     ~Program() {

@@ -57,7 +57,7 @@ struct Program {
         EXPECT_TRUE(core::WriteLastLeague(state.AppDir, League()));
         main = std::make_unique<core::ui::Main>(state, ui, loadServices);
         WireMainActions(*main, context);
-        EXPECT_TRUE(main->RunStartUp(false));
+        EXPECT_TRUE(main->RunStartUp());
         main->show();
     }
     ~Program() {
@@ -66,9 +66,11 @@ struct Program {
     }
     fs::path League() const { return dir / "lg" / "mini"; }
     fs::path Ros() const { return dir / "lg" / "mini.ros"; }
-    // Saves the league, loads it again into a fresh state and reads `t` into slot 0.
+    // Saves the league, loads it again into a fresh state and reads `t` into slot 0. The league
+    // is let go first, as by a program that closes: a league stays locked while it is loaded.
     core::LeagueState SavedAndLoaded(std::uint8_t t) {
         EXPECT_EQ(core::SaveLg(state, ui), core::SaveResult::Saved);
+        state.Lock.Release();
         core::LeagueState again = testing::MiniState(state.AppDir);
         again.LastLeague = League();
         again.LeagueName = "mini";

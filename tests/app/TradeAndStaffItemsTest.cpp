@@ -50,7 +50,7 @@ struct Program {
         EXPECT_TRUE(core::WriteLastLeague(state.AppDir, league));
         main = std::make_unique<core::ui::Main>(state, ui, loadServices);
         WireMainActions(*main, context);
-        EXPECT_TRUE(main->RunStartUp(false));
+        EXPECT_TRUE(main->RunStartUp());
         main->show();
     }
     ~Program() {

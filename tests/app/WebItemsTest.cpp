@@ -43,7 +43,7 @@ TEST(WebItems, OutputHtmlOpensOneModelessWindowThatWritesTheCheckedPages) {
     ASSERT_TRUE(core::WriteLastLeague(state.AppDir, league));
     core::ui::Main main(state, ui, loadServices);
     WireMainActions(main, context);
-    ASSERT_TRUE(main.RunStartUp(false));
+    ASSERT_TRUE(main.RunStartUp());
     main.show();
     state.League.OutputPages.fill(0);
 

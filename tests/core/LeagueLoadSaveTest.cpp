@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 
+#include "LeagueFileFixture.h"
 #include "core/LeagueFiles.h"
 #include "core/LeagueLoad.h"
 #include "core/LeagueSave.h"
@@ -22,37 +22,14 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgResult;
 using platform::ScriptedUi;
+using test::Ext;
+using test::Fixture;
+using test::Snapshot;
+using test::TakeSnapshot;
 using testing::MiniLeagueSpec;
 using testing::ReadFileBytes;
 using testing::TempDir;
 using testing::WriteFileBytes;
-
-using Snapshot = std::map<std::string, std::string>;
-
-Snapshot TakeSnapshot(const fs::path& folder) {
-    Snapshot files;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[entry.path().filename().string()] = ReadFileBytes(entry.path());
-    return files;
-}
-
-fs::path Ext(const fs::path& base, const char* ext) {
-    return WithExtension(base, ext);
-}
-
-// The mini league written, ready to load.
-struct Fixture : testing::MiniLeagueFixture {
-    explicit Fixture(const MiniLeagueSpec& spec = {}, const std::string& title = "Tarvona")
-        : MiniLeagueFixture(title) {
-        WriteLeague(spec);
-    }
-    void SetLeagueByte(std::size_t offset, std::uint8_t value) {
-        std::string bytes = ReadFileBytes(Ext(base, "lge"));
-        bytes[offset] = static_cast<char>(value);
-        WriteFileBytes(Ext(base, "lge"), bytes);
-    }
-};
 
 TEST(LeagueLoadSave, LoadAndSaveWithoutEditsKeepsEveryFileByteForByte) {
     for (bool inPlayoffs : {false, true}) {
@@ -213,6 +190,120 @@ TEST(LeagueLoadSave, DamagedFilesGiveTheLoadErrorNamingTheFile) {
                   std::string::npos);
         EXPECT_FALSE(fs::exists(f.state.AppDir / kSettingsFile)) << c.what;
     }
+}
+
+// While a schedule is made, every record of the schedule file must be a game of two different
+// teams of the league, and the file must hold the season's (or the playoff round's) games; else
+// the load refuses the league naming the file and the game, and changes no league file.
+TEST(LeagueLoadSave, AScheduleThatCannotBePlayedIsALoadErrorNamingTheFileAndGame) {
+    const std::string outside = ", which is not a team of this league (teams 0 to 7)";
+    struct Case {
+        const char* what;
+        int records;           // games of the schedule file
+        int totalGames;        // of the league record
+        int badHome, badAway;  // record 3 becomes this game unless -1
+        std::function<void(Fixture&)> setUp;
+        std::string fault;  // empty: the league loads
+    };
+    auto playoffs = [](int round) {
+        return [round](Fixture& f) {
+            f.EditLeague([](LeagueRec& lg) {
+                lg.InPlayoffs = kTrue16;
+                lg.PlayoffFormat = 1;  // top 8: round 1 has 4 series of up to 7 games
+            });
+            PlayoffRec record;
+            record.Round = static_cast<std::uint8_t>(round);
+            RecordFile(Ext(f.base, "plf"), PlayoffRec::kLength).Write(1, record);
+        };
+    };
+    auto none = [](Fixture&) {};
+    const std::vector<Case> cases = {
+        {"home team 50", 72, 72, 50, 1, none, "game 3 names team 50" + outside},
+        {"visiting team 255", 72, 72, 2, 255, none, "game 3 names team 255" + outside},
+        {"team 8", 72, 72, 8, 1, none, "game 3 names team 8" + outside},
+        {"team 49", 72, 72, 0, 49, none, "game 3 names team 49" + outside},
+        {"team 0 against itself", 72, 72, 0, 0, none, "game 3 has team 0 playing itself"},
+        {"36 of 72 games", 36, 72, -1, -1, none, "the schedule holds 36 games of the season's 72"},
+        {"no schedule file", 0, 72, -1, -1, [](Fixture& f) { fs::remove(Ext(f.base, "scx")); },
+         "the schedule holds 0 games of the season's 72"},
+        {"27 of a playoff round's 28", 27, 72, -1, -1, playoffs(1),
+         "the schedule holds 27 games of the playoff round's 28"},
+        {"a whole season", 72, 72, -1, -1, none, ""},
+        {"a whole playoff round", 28, 72, -1, -1, playoffs(1), ""},
+        {"no schedule made", 72, 72, 50, 50,
+         [](Fixture& f) { f.EditLeague([](LeagueRec& lg) { lg.ScheduleMade = kFalse16; }); }, ""},
+        {"the season complete", 7, 72, -1, -1,
+         [](Fixture& f) { f.EditLeague([](LeagueRec& lg) { lg.SeasonComplete = kTrue16; }); }, ""},
+    };
+    for (const Case& c : cases) {
+        Fixture f(MiniLeagueSpec{.teams = 8, .playersPerTeam = 17});
+        std::vector<std::pair<int, int>> games = test::RoundOfGames(c.records, 8);
+        if (c.badHome >= 0) games[2] = {c.badAway, c.badHome};
+        f.WriteSchedule(games, c.totalGames);
+        c.setUp(f);
+        WriteLastLeague(f.state.AppDir, f.base);
+        Snapshot before = TakeSnapshot(f.base.parent_path());
+        if (c.fault.empty()) {
+            EXPECT_EQ(f.Load(), LoadResult::Loaded) << c.what;
+            continue;
+        }
+        f.ui.ExpectMessage(Ext(f.base, "scx").string() + ": " + c.fault + "\r");
+        EXPECT_EQ(f.Load(), LoadResult::ExitProgram) << c.what;
+        EXPECT_EQ(f.ui.Boxes().back().title, "League File Load Error") << c.what;
+        EXPECT_FALSE(fs::exists(f.state.AppDir / kSettingsFile)) << c.what;
+        EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before) << c.what;
+    }
+}
+
+// League files nobody may write load into working copies their owner can write, so the league
+// plays; a save does not replace them and names the file; a file that can be written keeps its
+// permissions when the save replaces it.
+TEST(LeagueLoadSave, ReadOnlyLeagueFilesLoadAndPlayAndTheSaveNamesTheFile) {
+    Fixture f;
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::directory_entry& entry : fs::directory_iterator(f.base.parent_path()))
+        fs::permissions(entry.path(), readOnly);
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    for (const fs::directory_entry& entry : fs::directory_iterator(f.state.AppDir)) {
+        if (entry.path().filename().string().rfind("swp.", 0) != 0) continue;
+        const fs::perms perms = entry.status().permissions();
+        EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none) << entry.path();
+        EXPECT_NE(perms & fs::perms::owner_read, fs::perms::none) << entry.path();
+    }
+    loadteam(f.state, 1, 0);
+    f.state.RosterBuffer[0][0].Goals = 7;
+    ASSERT_TRUE(SaveTeam(f.state, 1, 0));
+
+    f.state.LeagueChanged = true;
+    Snapshot before = TakeSnapshot(f.base.parent_path());
+    f.ui.ExpectMessage(Ext(f.base, "lge").string() +
+                       "\rThe file is read-only, so it cannot be replaced.");
+    EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Failed);
+    EXPECT_EQ(f.ui.Boxes().back().title, "Save League");
+    EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before);
+    EXPECT_TRUE(f.state.LeagueChanged);
+
+    const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    for (const fs::directory_entry& entry : fs::directory_iterator(f.base.parent_path()))
+        fs::permissions(entry.path(), ownerOnly);
+    fs::permissions(Ext(f.base, "ros"), ownerOnly | fs::perms::group_read);
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(RecordFile(Ext(f.base, "ros"), 86).Read<PlayerRec>(51).Goals, 7);
+    EXPECT_EQ(fs::status(Ext(f.base, "ros")).permissions(), ownerOnly | fs::perms::group_read);
+    EXPECT_EQ(fs::status(Ext(f.base, "tms")).permissions(), ownerOnly);
+}
+
+// A working copy that cannot be written is named as the working copy, not as its league file.
+TEST(LeagueLoadSave, AWorkingCopyThatCannotBeWrittenIsNamedInTheSwapFileError) {
+    Fixture f;
+    WriteLastLeague(f.state.AppDir, f.base);
+    fs::create_directory(f.state.SwapRos);
+    f.ui.ExpectMessage(f.state.SwapRos.string() + ": the working copy cannot be written");
+    EXPECT_EQ(f.Load(), LoadResult::ExitProgram);
+    EXPECT_EQ(f.ui.Boxes().back().title, "Swap File Setup Error");
+    EXPECT_EQ(f.ui.Boxes().back().text.find(Ext(f.base, "ros").string()), std::string::npos);
+    EXPECT_FALSE(fs::exists(f.state.AppDir / kSettingsFile));
 }
 
 TEST(LeagueLoadSave, AFiftyTeamLeagueStoresFortyNine) {

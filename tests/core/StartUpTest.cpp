@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/StartUp.h"
 #include "core/records/RecordFile.h"
+#include "platform/InstanceLock.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/MiniLeague.h"
 #include "support/TempDir.h"
@@ -24,8 +25,8 @@ using testing::TempDir;
 // An empty program folder, and the mini league's place beside it.
 struct Fixture : testing::MiniLeagueFixture {
     using MiniLeagueFixture::MiniLeagueFixture;
-    StartUpResult Start(bool anotherCopy = false) {
-        return StartUp(state, ui, services, anotherCopy);
+    StartUpResult Start(const platform::LockResult& instance = {}) {
+        return StartUp(state, ui, services, instance);
     }
 };
 
@@ -117,14 +118,70 @@ TEST(StartUp, AnExistingOptionTemplateIsNotRewrittenAndManagerEditionsTouchNothi
     }
 }
 
-TEST(StartUp, ASecondCopyEndsAfterItsMessage) {
-    Fixture f;
-    f.ui.ExpectMessage(
-        "There's already a copy of TVK running. To ensure no files will be "
-        "corrupted, you cannot start a new instance.");
-    EXPECT_EQ(f.Start(true), StartUpResult::ExitProgram);
-    EXPECT_EQ(f.ui.Boxes()[0].title, "Cannot start a new copy of TVK");
-    EXPECT_FALSE(fs::exists(f.state.AppDir / "HEADERS"));
+// Only a lock that another copy holds is reported as a second copy; a lock file that cannot be
+// used is named with what went wrong. Either way the program ends before touching its folder.
+TEST(StartUp, ASecondCopyOrAnUnusableLockFileEndsTheProgramAfterItsMessage) {
+    struct Case {
+        const char* what;
+        bool otherCopy;
+        std::string text;
+        const char* title;
+    };
+    const std::vector<Case> cases = {
+        {"another copy holds the lock", true,
+         "There's already a copy of TVK running. To ensure no files will be corrupted, you cannot "
+         "start a new instance.",
+         "Cannot start a new copy of TVK"},
+        {"tvk.lock is a folder", false, "TVK could not use its lock file\r\n", "Cannot start TVK"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        platform::InstanceLock other;
+        if (c.otherCopy)
+            ASSERT_TRUE(other.Acquire(f.state.AppDir).Acquired());
+        else
+            fs::create_directory(f.state.AppDir / platform::InstanceLock::kFileName);
+        platform::InstanceLock mine;
+        const platform::LockResult instance = mine.Acquire(f.state.AppDir);
+        f.ui.ExpectMessage(c.text);
+        EXPECT_EQ(f.Start(instance), StartUpResult::ExitProgram) << c.what;
+        EXPECT_EQ(f.ui.Boxes()[0].title, c.title) << c.what;
+        EXPECT_FALSE(fs::exists(f.state.AppDir / "HEADERS")) << c.what;
+        if (!c.otherCopy) {
+            const std::string& text = f.ui.Boxes()[0].text;
+            EXPECT_NE(text.find((f.state.AppDir / "tvk.lock").string() + "\r\nIs a directory"),
+                      std::string::npos)
+                << text;
+        }
+    }
+}
+
+// A start-up that fails keeps its message and adds the file or folder that failed and why; the
+// window opens without a league.
+TEST(StartUp, AnUnexpectedErrorNamesTheFileOrFolder) {
+    struct Case {
+        const char* what;
+        const char* blocker;  // made a folder or a file where start-up needs the other
+        bool asFolder;
+        std::string detail;
+    };
+    const std::vector<Case> cases = {
+        {"HEADERS is a file", "HEADERS", false, "HEADERS: Not a directory"},
+        {"tvk.def is a folder", "tvk.def", true, "tvk.def: the file cannot be read"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        const fs::path blocker = f.state.AppDir / c.blocker;
+        if (c.asFolder)
+            fs::create_directory(blocker);
+        else
+            testing::WriteFileBytes(blocker, "x");
+        f.ui.ExpectMessage("An unexpected error occurred in the initialization of TVK.\r\n\r\n" +
+                           (f.state.AppDir / c.detail).string());
+        EXPECT_EQ(f.Start(), StartUpResult::NoLeague) << c.what;
+        EXPECT_EQ(f.ui.Boxes().back().title, "Load League") << c.what;
+        EXPECT_EQ(f.state.View.Label3, "League Name") << c.what;
+    }
 }
 
 TEST(StartUp, TheLeagueNamedInTheSettingsFileIsLoaded) {

@@ -14,7 +14,7 @@ bool OtherProcessAcquires(const std::filesystem::path& folder) {
     const pid_t pid = fork();
     if (pid == 0) {
         InstanceLock lock;
-        _exit(lock.Acquire(folder) ? 0 : 1);
+        _exit(lock.Acquire(folder).Acquired() ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -24,30 +24,45 @@ bool OtherProcessAcquires(const std::filesystem::path& folder) {
 TEST(InstanceLock, OnlyOneHolderAtATime) {
     testing::TempDir dir;
     InstanceLock first;
-    ASSERT_TRUE(first.Acquire(dir.Path()));
+    ASSERT_TRUE(first.Acquire(dir.Path()).Acquired());
     EXPECT_TRUE(std::filesystem::exists(dir / InstanceLock::kFileName));
 
     InstanceLock second;
-    EXPECT_FALSE(second.Acquire(dir.Path()));
+    EXPECT_EQ(second.Acquire(dir.Path()).outcome, LockResult::Outcome::HeldElsewhere);
     EXPECT_FALSE(second.Held());
     EXPECT_FALSE(OtherProcessAcquires(dir.Path()));
 
     first.Release();
     EXPECT_TRUE(OtherProcessAcquires(dir.Path()));
-    EXPECT_TRUE(second.Acquire(dir.Path()));
+    EXPECT_TRUE(second.Acquire(dir.Path()).Acquired());
+    EXPECT_TRUE(std::filesystem::exists(dir / InstanceLock::kFileName));
 }
 
-TEST(InstanceLock, GoesWithItsObjectAndFailsOnAMissingFolder) {
+// A lock file that cannot be opened is a failure naming the file and the reason, never "held by
+// another copy".
+TEST(InstanceLock, GoesWithItsObjectAndFailsOnAFileItCannotOpen) {
     testing::TempDir dir;
     {
         InstanceLock lock;
-        ASSERT_TRUE(lock.Acquire(dir.Path()));
+        ASSERT_TRUE(lock.Acquire(dir.Path()).Acquired());
     }
     InstanceLock again;
-    EXPECT_TRUE(again.Acquire(dir.Path()));
+    EXPECT_TRUE(again.Acquire(dir.Path()).Acquired());
 
-    InstanceLock nowhere;
-    EXPECT_FALSE(nowhere.Acquire(dir / "missing"));
+    struct Case {
+        std::filesystem::path folder;
+        const char* reason;
+    };
+    std::filesystem::create_directories(dir / "taken" / InstanceLock::kFileName);
+    for (const Case& c : {Case{dir / "missing", "No such file or directory"},
+                          Case{dir / "taken", "Is a directory"}}) {
+        InstanceLock lock;
+        const LockResult result = lock.Acquire(c.folder);
+        EXPECT_EQ(result.outcome, LockResult::Outcome::Failed) << c.folder;
+        EXPECT_EQ(result.file, c.folder / InstanceLock::kFileName);
+        EXPECT_EQ(result.reason, c.reason);
+        EXPECT_FALSE(lock.Held());
+    }
 }
 
 }  // namespace

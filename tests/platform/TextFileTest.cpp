@@ -24,6 +24,10 @@ TEST(TextFile, WritesCrLfAndReadsEitherLineEnd) {
 
     EXPECT_FALSE(WriteTextLines(dir / "no" / "such.txt", {"x"}));
     EXPECT_FALSE(ReadTextLines(dir / "missing.txt").has_value());
+    // A folder cannot be read as a file: no text, and nothing thrown.
+    std::filesystem::create_directory(dir / "folder.txt");
+    EXPECT_FALSE(ReadFileText(dir / "folder.txt").has_value());
+    EXPECT_FALSE(ReadTextLines(dir / "folder.txt").has_value());
 }
 
 TEST(TextFile, SplitLinesCases) {

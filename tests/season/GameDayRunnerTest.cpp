@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "SeasonFixture.h"
 #include "platform/Text.h"
@@ -272,6 +273,61 @@ TEST_F(GameDayRunnerTest, NextGamesAfterARoundEndsComeFromTheNewRound) {
     ASSERT_GE(page.size(), 3u);
     EXPECT_EQ(page[page.size() - 3], "<H2>Next Games</H2>");
     EXPECT_EQ(page[page.size() - 2], " 1   T2 at T3<BR>");
+}
+
+// Every file of the program folder and of its TRANSFER folder, by name.
+std::map<std::string, std::string> ProgramFolderFiles(const std::filesystem::path& appDir) {
+    std::map<std::string, std::string> files;
+    for (const std::filesystem::path& folder : {appDir, appDir / "TRANSFER"})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.is_regular_file())
+                files[entry.path().string()] = tvk::testing::ReadFileBytes(entry.path());
+    return files;
+}
+
+// A record the day would play that names a team outside the league (of 8 teams) or has one team
+// on both sides, or a regular-season schedule shorter than the season, stops the game day before
+// its first game: nothing is played, written or ended, and the message names the file and why.
+TEST_F(GameDayRunnerTest, AScheduleThatCannotBePlayedStopsTheDayBeforeItsFirstGame) {
+    std::vector<std::pair<int, int>> half;
+    for (int g = 0; g < 36; ++g) half.push_back({g % 8, (g + 1) % 8});
+    const std::string outside = ", which is not a team of this league (teams 0 to 7)";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> games;  // (visitor, home)
+        std::int16_t totalGames;                 // 0: as many as the schedule holds
+        bool removeFile;
+        std::string fault;
+    };
+    const std::vector<Case> cases = {
+        {"home team 50", {{0, 1}, {2, 50}}, 0, false, "game 2 names team 50" + outside},
+        {"visitor 255", {{0, 1}, {255, 3}}, 0, false, "game 2 names team 255" + outside},
+        {"team 8", {{8, 1}}, 0, false, "game 1 names team 8" + outside},
+        {"team 49", {{2, 3}, {4, 49}}, 0, false, "game 2 names team 49" + outside},
+        {"team 0 against itself", {{2, 3}, {0, 0}}, 0, false, "game 2 has team 0 playing itself"},
+        {"36 of 72 games", half, 72, false, "the schedule holds 36 games of the season's 72"},
+        {"no schedule file", half, 72, true, "the schedule holds 0 games of the season's 72"},
+    };
+    const std::filesystem::path swap = schedule::SwapScxPath(State());
+    for (const Case& c : cases) {
+        league.WriteSchedule(c.games);
+        if (c.totalGames) State().League.TotalGames = c.totalGames;
+        if (c.removeFile) std::filesystem::remove(swap);
+        const auto before = ProgramFolderFiles(league.fixture.AppDir());
+        const core::LeagueRec leagueBefore = State().League;
+        league.ui.ExpectMessage(swap.string() + ": " + c.fault + ".\r");
+
+        const DayResult day = runner.RunGameDay();
+
+        EXPECT_TRUE(day.Failed) << c.what;
+        EXPECT_EQ(day.GamesPlayed, 0) << c.what;
+        EXPECT_EQ(league.ui.Boxes().back().title, "Play Games") << c.what;
+        EXPECT_EQ(ProgramFolderFiles(league.fixture.AppDir()), before) << c.what;
+        EXPECT_EQ(core::Encode(State().League), core::Encode(leagueBefore)) << c.what;
+        EXPECT_FALSE(desk.session.SeasonEnded) << c.what;
+        EXPECT_FALSE(State().Menus.Enabled("Playoffs")) << c.what;
+        EXPECT_TRUE(log.empty()) << c.what;
+    }
 }
 
 class BigLeagueRunnerTest : public GameDayRunnerTest {

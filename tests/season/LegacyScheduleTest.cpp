@@ -41,6 +41,7 @@ TEST(LegacySchedule, AnUpperCaseLegacyFileIsConvertedAtLoadAndPlayed) {
     league.ui.ExpectMessage("Norvik has detected an old schedule file loading:\r\r" + scd.string() +
                             "\r\rWould you like to convert it to TVKX format?");
     ConvertingServices services;
+    state.Lock.Release();  // loaded again as by a new run: the league is let go first
     state = league.fixture.Load(league.ui, services);
     EXPECT_TRUE(league.ui.AllAnswered());
     EXPECT_FALSE(fs::exists(scd));

@@ -191,6 +191,18 @@ TEST(UpdatePlayerStats, MatchedPlayersTakeTheirNewRecords) {
     }
 }
 
+// The database working copy can be written whatever the chosen file's permissions.
+TEST(UpdatePlayerStats, AReadOnlyDatabaseGivesAWorkingCopyThatCanBeWritten) {
+    namespace fs = std::filesystem;
+    UpdateLeague league;
+    fs::permissions(league.database,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    league.Run(false);
+    const fs::perms perms = fs::status(league.state->SwapDrs).permissions();
+    EXPECT_NE(perms & fs::perms::owner_write, fs::perms::none);
+    EXPECT_NE(perms & fs::perms::owner_read, fs::perms::none);
+}
+
 TEST(UpdatePlayerStats, PlayersMoveBetweenRosterAndProspectList) {
     UpdateLeague league;
     league.Run(false);

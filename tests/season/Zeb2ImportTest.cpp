@@ -351,7 +351,8 @@ TEST(Zeb2Import, TheImportedLeagueLoadsWithValidLinesAndNothingOfTheOldLeague) {
     EXPECT_EQ(f.Ui().ProgressLabels().front(), "Importing " + f.zeb2.string());
     EXPECT_FALSE(f.State().Menus.Enabled("SaveLeague"));
 
-    // Loaded again from the files alone.
+    // Loaded again from the files alone, as by another program once this one has let go of it.
+    f.State().Lock.Release();
     core::LeagueState loaded = testing::MiniState(f.open.AppDir() / "again");
     platform::ScriptedUi ui;
     ASSERT_EQ(core::LoadLg(loaded, ui, f.services, f.base), core::LoadResult::Loaded);

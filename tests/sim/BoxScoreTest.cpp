@@ -272,18 +272,19 @@ TEST(BoxScore, WritingChangesNoLeagueData) {
     EXPECT_FALSE(g.state.LeagueChanged);
 }
 
-TEST(BoxScore, UnwritableFileStillBooksAndSavesAndIsReportedOnce) {
+TEST(BoxScore, UnwritableFileStillBooksAndSavesAndIsReportedOnceByItsPath) {
     for (const bool multiDay : {false, true}) {
         FinishedGame g;
         g.session.MultiDayRun = multiDay;
         std::filesystem::remove_all(g.state.AppDir / "TRANSFER");
-        if (!multiDay) g.ui.ExpectMessage("box score of game 37");
+        const std::string path = (g.state.AppDir / "TRANSFER" / "ice37.html").string();
+        if (!multiDay) g.ui.ExpectMessage("These files could not be written:\n" + path);
         RecordGameResults(*g.e, g.services);
         EXPECT_EQ(g.state.Teams[1].HomeGames, 1);
         EXPECT_TRUE(std::filesystem::exists(g.state.SwapRos));  // both teams saved
         if (multiDay) {
             EXPECT_TRUE(g.ui.Boxes().empty());
-            g.ui.ExpectMessage("box score of game 37");
+            g.ui.ExpectMessage("These files could not be written:\n" + path);
             ReportGameFileFailures(g.services);
             ReportGameFileFailures(g.services);  // once only
         }

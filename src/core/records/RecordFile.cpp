@@ -58,7 +58,9 @@ bool RecordFile::WriteBytes(std::size_t first, std::span<const std::uint8_t> byt
         if (std::fwrite(zeros.data(), 1, zeros.size(), f.get()) != zeros.size()) return false;
     }
     if (std::fseek(f.get(), static_cast<long>(offset), SEEK_SET) != 0) return false;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return false;
+    // An empty write only makes sure the file exists: no bytes are handed to fwrite.
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
+        return false;
     return std::fflush(f.get()) == 0;
 }
 

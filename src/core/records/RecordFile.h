@@ -30,7 +30,8 @@ public:
     // An unreadable or missing file reads as all zero.
     std::vector<std::uint8_t> ReadBytes(std::size_t first, std::size_t count = 1) const;
     // Writes whole records from record `first` on; the file is created or extended as needed.
-    // Returns false when the file cannot be written.
+    // Returns false when the file cannot be written. An empty write writes no bytes; it creates a
+    // missing file, empty, and leaves an existing one as it is.
     bool WriteBytes(std::size_t first, std::span<const std::uint8_t> bytes) const;
 
     template <class Rec>

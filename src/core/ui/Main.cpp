@@ -173,8 +173,8 @@ QMenu* Main::Menu(const std::string& name) const {
     return it == menus_.end() ? nullptr : it->second;
 }
 
-bool Main::RunStartUp(bool anotherCopy) {
-    if (StartUp(state_, ui_, services_, anotherCopy) != StartUpResult::ExitProgram) return true;
+bool Main::RunStartUp(const platform::LockResult& instance) {
+    if (StartUp(state_, ui_, services_, instance) != StartUpResult::ExitProgram) return true;
     exiting_ = true;
     return false;
 }

@@ -12,6 +12,7 @@
 
 #include "core/LeagueLoad.h"
 #include "core/LeagueState.h"
+#include "platform/FileLock.h"
 #include "platform/Ui.h"
 
 class QAction;
@@ -43,9 +44,10 @@ public:
     void SetAction(const std::string& name, MainAction action);
     bool HasAction(const std::string& name) const;
 
-    // Start-up, as the window's load: false when the program must end at once (a second copy, a
-    // league that failed to load); the window is then not to be shown.
-    bool RunStartUp(bool anotherCopy);
+    // Start-up, as the window's load, given the outcome of the instance lock: false when the
+    // program must end at once (a second copy, a lock that failed, a league that failed to
+    // load); the window is then not to be shown.
+    bool RunStartUp(const platform::LockResult& instance = {});
 
     // Runs the item as a click on it would, when it is visible and enabled in its menu.
     void Trigger(const std::string& name);

@@ -108,5 +108,19 @@ TEST(RecordFile, ReadsZerosPastTheEndAndExtendsOnWrite) {
     EXPECT_EQ(many[1].B, 0);  // cut short: the missing bytes read as zero
 }
 
+// Writing no records writes no bytes: an existing file keeps its bytes, a missing one is made
+// empty (a schedule of no games is an empty file).
+TEST(RecordFile, AnEmptyWriteWritesNothing) {
+    testing::TempDir dir;
+    testing::WriteFileBytes(dir / "x.rec", "abc");
+    for (const char* name : {"x.rec", "missing.rec"}) {
+        RecordFile file(dir / name, Inner::kLength);
+        EXPECT_TRUE(file.WriteMany<Inner>(1, {}));
+        EXPECT_TRUE(file.WriteBytes(1, {}));
+    }
+    EXPECT_EQ(testing::ReadFileBytes(dir / "x.rec"), "abc");
+    EXPECT_EQ(testing::ReadFileBytes(dir / "missing.rec"), "");
+}
+
 }  // namespace
 }  // namespace tvk::core

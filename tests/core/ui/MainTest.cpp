@@ -65,7 +65,7 @@ struct Fixture {
 
 TEST(MainWindow, StartUpShowsTheLeagueItsDivisionsAndTeams) {
     Fixture f;
-    ASSERT_TRUE(f.main->RunStartUp(false));
+    ASSERT_TRUE(f.main->RunStartUp());
     f.main->show();
     EXPECT_EQ(f.main->windowTitle().toStdString(), (f.dir / "lg/mini").string());
     EXPECT_EQ(f.Find<QLabel>("Label3")->text(), QStringLiteral("Mini League              "));
@@ -82,7 +82,7 @@ TEST(MainWindow, StartUpShowsTheLeagueItsDivisionsAndTeams) {
 
 TEST(MainWindow, ChoosingDivisionsAndTeamsSetsTheCurrentTeam) {
     Fixture f;
-    ASSERT_TRUE(f.main->RunStartUp(false));
+    ASSERT_TRUE(f.main->RunStartUp());
     f.main->show();
     auto* divs = f.Find<QListWidget>("lstDivs1");
     divs->setCurrentRow(1);
@@ -104,7 +104,7 @@ TEST(MainWindow, ChoosingDivisionsAndTeamsSetsTheCurrentTeam) {
 
 TEST(MainWindow, DoubleClickOnTheLeagueNameRenamesIt) {
     Fixture f;
-    ASSERT_TRUE(f.main->RunStartUp(false));
+    ASSERT_TRUE(f.main->RunStartUp());
     f.main->show();
     f.ui.ExpectInput("New League Name", std::string("Northern Circuit"));
     QTest::mouseDClick(f.Find<QLabel>("Label3"), Qt::LeftButton);
@@ -149,7 +149,7 @@ TEST(MainWindow, TheEditionDecidesWhichMenusShow) {
     for (const Case& c : cases) {
         Fixture f(c.title, false);
         f.ui.SetAcceptUnexpectedOkBoxes(true);
-        ASSERT_TRUE(f.main->RunStartUp(false));
+        ASSERT_TRUE(f.main->RunStartUp());
         for (const char* menu : c.hiddenMenus)
             EXPECT_FALSE(f.main->Menu(menu)->menuAction()->isVisible()) << c.title << " " << menu;
         for (const char* item : c.shownItems)
@@ -163,7 +163,7 @@ TEST(MainWindow, TheEditionDecidesWhichMenusShow) {
 TEST(MainWindow, MenusAfterTheLoadAndWithoutALeague) {
     {
         Fixture f;
-        ASSERT_TRUE(f.main->RunStartUp(false));
+        ASSERT_TRUE(f.main->RunStartUp());
         for (const char* item : {"Trade", "align", "RevSched", "SetRoster", "LgOptions", "SaveAs"})
             EXPECT_TRUE(f.main->Item(item)->isEnabled()) << item;
         for (const char* item : {"SaveLeague", "NewSeason", "Playoffs", "ConEntryDraft"})
@@ -174,7 +174,7 @@ TEST(MainWindow, MenusAfterTheLoadAndWithoutALeague) {
         Fixture f("Tarvona", false);
         f.ui.ExpectMessage("TVK was unable to find default league files.");
         f.ui.ExpectMessage("did not reveal any league files.");
-        ASSERT_TRUE(f.main->RunStartUp(false));
+        ASSERT_TRUE(f.main->RunStartUp());
         EXPECT_EQ(f.Find<QLabel>("Label3")->text(), QStringLiteral("League Name"));
         EXPECT_EQ(f.Find<QLabel>("Label1")->text(), QStringLiteral("Conference 1"));
         EXPECT_EQ(f.Find<QListWidget>("lstDivs0")->count(), 0);
@@ -188,14 +188,14 @@ TEST(MainWindow, AMissingLeagueFileEndsTheProgramAtStartUp) {
     Fixture f;
     fs::remove(f.dir / "lg/mini.ros");
     f.ui.ExpectMessage((f.dir / "lg/mini.ros").string());
-    EXPECT_FALSE(f.main->RunStartUp(false));
+    EXPECT_FALSE(f.main->RunStartUp());
     EXPECT_EQ(f.ui.Boxes()[0].title, "File not found");
     EXPECT_FALSE(fs::exists(f.state.AppDir / kSettingsFile));
 }
 
 TEST(MainWindow, ItemsRunTheirRegisteredActionsAfterTheirChecks) {
     Fixture f;
-    ASSERT_TRUE(f.main->RunStartUp(false));
+    ASSERT_TRUE(f.main->RunStartUp());
     std::vector<std::string> ran;
     for (const char* name : {"Trade", "FAgents", "DraftUnused", "ViewTeam", "align"})
         f.main->SetAction(name, [&ran, name](QWidget*) { ran.emplace_back(name); });
@@ -220,7 +220,7 @@ TEST(MainWindow, ShutDownAsksPerEditionAndStaysOpenWhenTheSaveIsCancelled) {
     for (const char* title : {"Tarvona", "Quillon", "Quillon Plus", "Vantori"}) {
         Fixture f(title);
         f.ui.SetAcceptUnexpectedOkBoxes(true);
-        ASSERT_TRUE(f.main->RunStartUp(false));
+        ASSERT_TRUE(f.main->RunStartUp());
         f.main->show();
         f.state.LeagueChanged = true;
         bool asks = std::string(title) != "Quillon";
@@ -229,7 +229,7 @@ TEST(MainWindow, ShutDownAsksPerEditionAndStaysOpenWhenTheSaveIsCancelled) {
         EXPECT_TRUE(f.ui.AllAnswered()) << title;
     }
     Fixture f;
-    ASSERT_TRUE(f.main->RunStartUp(false));
+    ASSERT_TRUE(f.main->RunStartUp());
     f.main->show();
     f.state.LastLeague.clear();
     f.state.LeagueChanged = true;
