@@ -23,6 +23,7 @@
 #include "personnel/EntryDraftPage.h"
 #include "personnel/ExpansionDraft.h"
 #include "personnel/FreeAgents.h"
+#include "personnel/PlayerDBEditor.h"
 #include "personnel/TradeOffice.h"
 #include "personnel/Unassigned.h"
 #include "personnel/WaiverWire.h"
@@ -111,10 +112,9 @@ public:
     void PlayDay(bool moves) {
         const season::DayResult day = runner.RunGameDay();
         ASSERT_FALSE(day.Failed);
+        EXPECT_TRUE(desk.session.HeldMessages.empty());
         EXPECT_TRUE(desk.session.FailedFiles.empty());
-        platform::DateTime today = desk.clock.Now();
-        today.day += 1;  // within one month
-        desk.clock.Set(today);
+        desk.clock.Set(*platform::FromOleDate(platform::ToOleDate(desk.clock.Now()) + 1));
         if (!moves) return;
         Trade();
         Place();
@@ -194,6 +194,9 @@ public:
         personnel::OutputUnassigned(state, league->ui);
         personnel::OutputUnprotected(state, league->ui, 1);
         personnel::OutputEntryDraft(state, league->ui, personnel::ReadPickTables(state));
+        personnel::PlayerDBEditor database(state, league->ui);
+        database.LoadPlayerList();
+        database.OutputList();
     }
 
     // A copy of TRANSFER as it stands, and the league file names its pages were written under.
@@ -236,8 +239,10 @@ std::optional<std::string> ExpectedTitle(const std::string& file,
         const std::map<std::string, std::string> personnel = {
             {"FreeAgents.html", " Free Agents"},
             {"Unassigned.html", " Unassigned Players"},
-            {"ExpansionDraft.html", " Unprotected Players"}};
+            {"ExpansionDraft.html", " Unprotected Players"},
+            {"Players.html", " Players"}};
         if (const auto it = personnel.find(rest); it != personnel.end()) return *name + it->second;
+        // The entry-draft page is titled by the league's own name.
         if (rest == "EntryDraft.html") return entryDraftLeague + " Entry Draft";
         if (rest == "TodayGames.html" || rest.starts_with("Top5")) return "";  // and fragments
         const std::string number =
@@ -314,7 +319,7 @@ TEST(BrowserCheck, EveryPageOfTheSiteReadsWhole) {
     EXPECT_NE(injuries.find("indefinitely"), std::string::npos);
     for (const std::string file :
          {"My LeagueTodayGames.html", "My League1.html", "My LeagueFreeAgents.html",
-          "My LeagueEntryDraft.html", "My LeagueWaivers.html"})
+          "My LeagueEntryDraft.html", "My LeagueWaivers.html", "My LeaguePlayers.html"})
         EXPECT_TRUE(fs::exists(site.kept / "season" / file)) << file;
     EXPECT_TRUE(fs::exists(site.kept / "playoffs" / "My LeaguePLF-R1-1.html"));
     EXPECT_TRUE(fs::exists(site.kept / "playoffs" / "My LeaguePLFStandingsTree.html"));
