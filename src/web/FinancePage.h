@@ -9,8 +9,7 @@ namespace tvk::web {
 // Writes Finance.html. A team that has played more home games than half its schedule shows no home
 // games remaining and no projected revenue; before the season is complete it also brings the
 // "Error in schedule" message (shown at once in a manual run, held for the run's report in an
-// automatic one). Loads each team
-// into roster slot 0 (which holds the last team afterwards).
+// automatic one). Loads each team into roster slot 0 (which holds the last team afterwards).
 void OutputFinances(PageContext& context);
 
 }  // namespace tvk::web
