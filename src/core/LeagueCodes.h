@@ -39,6 +39,10 @@ constexpr std::uint8_t RosterLevel(std::uint8_t status) {
 constexpr std::uint8_t InjuryClass(std::uint8_t status) {
     return static_cast<std::uint8_t>(status % 100);
 }
+// The class as cards and pages show it: a class above 6 reads as 6 (out indefinitely).
+constexpr std::uint8_t ShownInjuryClass(std::uint8_t status) {
+    return InjuryClass(status) > kMaxInjuryClass ? kMaxInjuryClass : InjuryClass(status);
+}
 constexpr bool IsInjured(std::uint8_t status) {
     return InjuryClass(status) != 0;
 }

@@ -22,6 +22,29 @@ std::filesystem::path PagePath(const LeagueState& state, std::string_view fileNa
     return TransferFolder(state) / (state.LeagueName + std::string(fileName));
 }
 
+std::string PercentEncode(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case ' ':
+                out += "%20";
+                break;
+            case '#':
+                out += "%23";
+                break;
+            case '%':
+                out += "%25";
+                break;
+            case '?':
+                out += "%3F";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 std::filesystem::path HeaderFile(const LeagueState& state, int number) {
     return HeadersFolder(state) / (state.LeagueName + ".hd" + std::to_string(number));
 }

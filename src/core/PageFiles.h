@@ -21,6 +21,11 @@ std::filesystem::path HeadersFolder(const LeagueState& state);
 // TRANSFER/<LeagueName><fileName>, e.g. PagePath(state, "Standings.html").
 std::filesystem::path PagePath(const LeagueState& state, std::string_view fileName);
 
+// A file name of TRANSFER as a page's unquoted link target: blank, "#", "%" and "?"
+// percent-encoded, so a league file named "My League" still links to its pages; every other byte
+// as it is.
+std::string PercentEncode(std::string_view text);
+
 // HEADERS/<LeagueName>.hd<number> and .ft<number>: 0 the results page, 1-16 the league pages,
 // 20 the box scores.
 std::filesystem::path HeaderFile(const LeagueState& state, int number);

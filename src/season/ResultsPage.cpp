@@ -17,11 +17,17 @@ std::filesystem::path ResultsPagePath(const core::LeagueState& state) {
     return core::PagePath(state, "TodayGames.html");
 }
 
+bool HoldsPlayoffRound(const core::LeagueState& state) {
+    return state.League.InPlayoffs != 0 ||
+           (state.League.SeasonComplete != 0 && state.Playoffs.Round > 1);
+}
+
 std::string BoxScoreTarget(const core::LeagueState& state, int gameNumber) {
-    if (state.League.InPlayoffs != 0)
-        return state.LeagueName + "-R" + std::to_string(state.Playoffs.Round) + "-" +
-               std::to_string(gameNumber);
-    return state.LeagueName + std::to_string(gameNumber);
+    const std::string number = std::to_string(gameNumber);
+    if (!HoldsPlayoffRound(state)) return state.LeagueName + number;
+    // Once the final is decided the round count has moved past it.
+    const int round = state.Playoffs.Round - (state.League.InPlayoffs != 0 ? 0 : 1);
+    return state.LeagueName + "-R" + std::to_string(round) + "-" + number;
 }
 
 ResultsPage::ResultsPage(const core::LeagueState& state, const platform::DateTime& today)
@@ -38,8 +44,8 @@ void ResultsPage::AddGame(int gameNumber, const core::ScheduleGameRec& rec) {
                          "</strike>");
         return;
     }
-    lines_.push_back("<A HREF=" + BoxScoreTarget(state_, gameNumber) + ".html>" +
-                     platform::PrintNumber(gameNumber) + "  " + visitor +
+    lines_.push_back("<A HREF=" + core::PercentEncode(BoxScoreTarget(state_, gameNumber)) +
+                     ".html>" + platform::PrintNumber(gameNumber) + "  " + visitor +
                      platform::PrintNumber(rec.AwayScore) + " " + home +
                      platform::PrintNumber(rec.HomeScore));
     if (rec.OvertimeCode != 0) lines_.push_back(OvertimeMark(rec.OvertimeCode));

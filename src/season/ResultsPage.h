@@ -16,8 +16,14 @@ namespace tvk::season {
 // TRANSFER/<LeagueName>TodayGames.html in the program folder.
 std::filesystem::path ResultsPagePath(const core::LeagueState& state);
 
+// True while the schedule working copy holds a playoff round: in the playoffs, and once they are
+// complete (the schedule then still holds their last round).
+bool HoldsPlayoffRound(const core::LeagueState& state);
+
 // The name, without ".html", of the box score of game `gameNumber` of the current schedule:
-// <LeagueName>12 in the regular season, <LeagueName>-R2-12 in round 2 of the playoffs.
+// <LeagueName>12 in the regular season, <LeagueName>-R2-12 in round 2 of the playoffs, and once
+// the playoffs are complete <LeagueName>-R<n>-12 of their last round n, which the schedule still
+// holds.
 std::string BoxScoreTarget(const core::LeagueState& state, int gameNumber);
 
 class ResultsPage {

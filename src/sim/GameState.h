@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/LeagueCodes.h"
@@ -194,6 +195,9 @@ struct GameSession {
     // Files a game could not write, kept for one report (at once, or at the end of a multi-day
     // run).
     std::vector<std::string> FailedFiles;
+    // Messages (title, text) that the pages written after a day held back, shown once with that
+    // report.
+    std::vector<std::pair<std::string, std::string>> HeldMessages;
 };
 
 }  // namespace tvk::sim

@@ -314,11 +314,16 @@ void RecordGameResults(GameEngine& game, GameServices& services) {
 
 void ReportGameFileFailures(GameServices& services) {
     auto& failed = services.Session.FailedFiles;
-    if (failed.empty()) return;
-    std::string text = "These files could not be written:";
-    for (const std::string& f : failed) text += "\n" + f;
-    failed.clear();
-    services.Ui.MessageBox(text, "Play Games", platform::MsgIcon::Exclamation);
+    if (!failed.empty()) {
+        std::string text = "These files could not be written:";
+        for (const std::string& f : failed) text += "\n" + f;
+        failed.clear();
+        services.Ui.MessageBox(text, "Play Games", platform::MsgIcon::Exclamation);
+    }
+    auto held = std::move(services.Session.HeldMessages);
+    services.Session.HeldMessages.clear();
+    for (const auto& [title, text] : held)
+        services.Ui.MessageBox(text, title, platform::MsgIcon::None, platform::MsgButtons::OK);
 }
 
 }  // namespace tvk::sim

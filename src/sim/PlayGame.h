@@ -50,7 +50,8 @@ int NextStreak(const core::LeagueState& state, int team, int kind);
 std::optional<std::string> WriteBoxScore(const GameEngine& game, GameServices& services);
 
 // Shows, once, the files that could not be written during a run of several games (box scores,
-// team saves), and forgets them. Nothing is shown when there were none.
+// team saves), then each message the run held back, and forgets them. Nothing is shown when there
+// were none.
 void ReportGameFileFailures(GameServices& services);
 
 }  // namespace tvk::sim

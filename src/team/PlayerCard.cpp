@@ -35,7 +35,7 @@ std::uint8_t StoredByte(double v) {
 }
 
 std::uint8_t ShownClass(std::uint8_t status) {
-    return std::min(core::InjuryClass(status), core::kMaxInjuryClass);
+    return core::ShownInjuryClass(status);
 }
 
 }  // namespace

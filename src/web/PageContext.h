@@ -8,6 +8,7 @@
 
 #include "core/LeagueState.h"
 #include "platform/Clock.h"
+#include "platform/Ui.h"
 
 namespace tvk::web {
 
@@ -26,8 +27,21 @@ struct PageContext {
     // write of the same day follows).
     bool keepPendingLog = false;
 
+    // A message for the user that is no failure (a page's warning), with its box's title.
+    struct Notice {
+        std::string title;
+        std::string text;
+        bool operator==(const Notice&) const = default;
+    };
+    // Where a run shows its notices at once (the Output window's run); without it (an automatic
+    // run) they are kept in `notices` for the caller, each once.
+    platform::Ui* ui = nullptr;
+    std::vector<Notice> notices;
+
     // Adds a problem unless the same line is listed already.
     void Report(const std::string& problem);
+    // Shows the notice in a box with an OK button, or keeps it when the run shows nothing.
+    void Notify(const std::string& title, const std::string& text);
 };
 
 }  // namespace tvk::web

@@ -47,8 +47,10 @@ PageChecks ChecksFromSwitches(const core::LeagueRec& league) {
 
 void OutputSelected(PageContext& context, platform::Ui& ui, const PageChecks& checks) {
     context.keepPendingLog = false;
+    context.ui = &ui;
     RunPages(context, ui, Driver::Manual,
              [&checks](int s) { return checks[static_cast<std::size_t>(s)]; });
+    context.ui = nullptr;
     ui.MessageBox(OutputMessage(context.problems), "", platform::MsgIcon::None,
                   platform::MsgButtons::OK);
 }
@@ -57,6 +59,7 @@ void AutoHTMLOutput(PageContext& context, platform::Ui& ui, season::PagesFor cal
     const core::LeagueRec& league = context.state.League;
     context.keepPendingLog =
         caller == season::PagesFor::DecidedRound && league.AutoOutput != core::kFalse16;
+    context.ui = nullptr;
     RunPages(context, ui, Driver::Automatic, [&league](int s) { return SwitchOn(league, s); });
 }
 
@@ -67,6 +70,11 @@ void AutoHTMLOutput(sim::GameSession& session, season::PagesFor caller, core::Le
     std::vector<std::string>& list = session.FailedFiles;
     for (const std::string& problem : context.problems)
         if (std::find(list.begin(), list.end(), problem) == list.end()) list.push_back(problem);
+    auto& held = session.HeldMessages;
+    for (const PageContext::Notice& notice : context.notices) {
+        const std::pair<std::string, std::string> message{notice.title, notice.text};
+        if (std::find(held.begin(), held.end(), message) == held.end()) held.push_back(message);
+    }
 }
 
 std::string OutputMessage(const std::vector<std::string>& problems) {

@@ -19,20 +19,22 @@ using PageChecks = std::array<bool, kPageSwitches + 1>;
 PageChecks ChecksFromSwitches(const core::LeagueRec& league);
 
 // Writes the checked pages in the table's order under the progress window (in the playoffs the
-// Standings box writes the playoff tree only), then shows "Output complete", or the files that
-// could not be written. Problems stay in context.problems too.
+// Standings box writes the playoff tree only), showing the pages' warnings as they come, then
+// shows "Output complete", or the files that could not be written. Problems stay in
+// context.problems too.
 void OutputSelected(PageContext& context, platform::Ui& ui, const PageChecks& checks);
 
 // Writes every page whose switch is 1 under the progress window (in the playoffs switch 1 writes
 // the playoff tree and then the standings page) and shows nothing: the problems stay in
-// context.problems for the caller's report. When a decided round asks for the pages while
-// automatic output is on, the game day's own write follows, so this one leaves the pending
-// transactions log for it.
+// context.problems and the pages' warnings in context.notices for the caller's report. When a
+// decided round asks for the pages while automatic output is on, the game day's own write follows,
+// so this one leaves the pending transactions log for it.
 void AutoHTMLOutput(PageContext& context, platform::Ui& ui, season::PagesFor caller);
 
 // The game window's automatic pages: AutoHTMLOutput with its own context, the files it could not
-// write joining the session's list of files not written (each once), which the game window
-// reports after the day or at the end of a run of days.
+// write joining the session's list of files not written and its warnings the session's held
+// messages (each once), which the game window reports after the day or at the end of a run of
+// days.
 void AutoHTMLOutput(sim::GameSession& session, season::PagesFor caller, core::LeagueState& state,
                     platform::Ui& ui, const platform::Clock& clock, const std::string& version);
 

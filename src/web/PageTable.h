@@ -1,6 +1,6 @@
 // The league's pages: for each, its switch and check box, progress caption, file, writer, header
 // and footer number and the frame texts. The rows with a switch stand in the order in which both
-// drivers write them; a writer joins the site by filling its row's writer.
+// drivers write them.
 #pragma once
 
 #include <array>
@@ -54,7 +54,7 @@ struct PageRow {
     std::string_view heading;   // when the header file is missing
     std::string_view closing;   // when the footer file is missing
     DateLine dateLine;
-    PageWriter writer;  // nullptr while the page has no writer in this program
+    PageWriter writer;
 };
 
 inline constexpr int kPageSwitches = 16;

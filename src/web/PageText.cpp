@@ -1,7 +1,11 @@
 // Team names, anchors, links and cells of the league pages.
 #include "web/PageText.h"
 
+#include <cmath>
+
 #include "core/NameText.h"
+#include "core/SharedTables.h"
+#include "platform/Text.h"
 
 namespace tvk::web {
 
@@ -32,29 +36,6 @@ std::string StoredText(std::string_view field) {
     return text;
 }
 
-std::string PercentEncode(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case ' ':
-                out += "%20";
-                break;
-            case '#':
-                out += "%23";
-                break;
-            case '%':
-                out += "%25";
-                break;
-            case '?':
-                out += "%3F";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string LinkTarget(const core::LeagueState& state, std::string_view fileName) {
     return PercentEncode(state.LeagueName) + std::string(fileName);
 }
@@ -79,6 +60,27 @@ std::string Cell(std::string_view text, int width) {
 
 std::string Cell(std::int64_t value, int width) {
     return Cell(std::to_string(value), width);
+}
+
+std::string AbbrevField(const core::LeagueState& state, int team) {
+    if (!IsLeagueTeam(state, team)) return "   ";
+    return StoredText(state.Teams[static_cast<std::size_t>(team)].Abbrev);
+}
+
+std::string PositionText(std::uint8_t position) {
+    if (position >= core::PositionCodes.size()) return "  ";
+    return std::string(core::PositionCodes[position]);
+}
+
+std::string Rounded(double value, std::string_view pattern) {
+    const std::size_t point = pattern.find('.');
+    int decimals = 0;
+    if (point != std::string_view::npos)
+        for (std::size_t i = point + 1;
+             i < pattern.size() && (pattern[i] == '0' || pattern[i] == '#'); ++i)
+            ++decimals;
+    const double scale = std::pow(10.0, decimals);
+    return platform::FormatNumber(platform::RoundHalfEven(value * scale) / scale, pattern);
 }
 
 }  // namespace tvk::web

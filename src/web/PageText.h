@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/LeagueState.h"
+#include "core/PageFiles.h"
 
 namespace tvk::web {
 
@@ -26,9 +27,8 @@ std::string NameField(const core::LeagueState& state, int team);
 // A text field written as stored: every byte as it is, a zero character as a blank.
 std::string StoredText(std::string_view field);
 
-// The league's file-name part of a link target: blank, "#", "%" and "?" percent-encoded, so a
-// league file named "My League" still links to its pages; every other byte as it is.
-std::string PercentEncode(std::string_view text);
+// The league's file-name part of a link target, percent-encoded (core/PageFiles.h).
+using core::PercentEncode;
 
 // The link target of one of the league's files: the encoded LeagueName and the file name.
 std::string LinkTarget(const core::LeagueState& state, std::string_view fileName);
@@ -45,5 +45,16 @@ std::string TeamLink(const core::LeagueState& state, std::string_view fileName, 
 std::string Cell(std::string_view text, int width);
 // A whole number as plain digits in a right-aligned cell.
 std::string Cell(std::int64_t value, int width);
+
+// The team's abbreviation as stored (three characters, a zero character as a blank); three blanks
+// for an index that names no team of the league.
+std::string AbbrevField(const core::LeagueState& state, int team);
+
+// The two-character position code of PositionCodes; two blanks for a code no position has.
+std::string PositionText(std::uint8_t position);
+
+// The number through a pattern (platform::FormatNumber), rounded to the pattern's decimals with a
+// half going to the even neighbour: 150.5 through "0,000" is "0,150", 6.25 through "0.0" is "6.2".
+std::string Rounded(double value, std::string_view pattern);
 
 }  // namespace tvk::web

@@ -38,7 +38,9 @@ public:
     }
 
 private:
-    bool InPlayoffs() const { return league_.InPlayoffs != core::kFalse16; }
+    // A playoff round, also the last one once the playoffs are complete: its unneeded games are
+    // struck out and its days after the seventh not announced.
+    bool PlayoffRound() const { return season::HoldsPlayoffRound(state_); }
 
     void NewDay(int g) {
         if (!deadlineWritten_ && g >= deadline_ && league_.ExhibitionSchedule == core::kFalse16) {
@@ -47,14 +49,14 @@ private:
         }
         ++day_;
         if (g > league_.TotalGames) return;
-        if (!InPlayoffs() || day_ <= kPlayoffDaysShown)
+        if (!PlayoffRound() || day_ <= kPlayoffDaysShown)
             page_.Line("<BR>Day" + platform::PrintNumber(day_) + "<BR> ");
         plays_.fill(false);
     }
 
     void Played(int g, const core::ScheduleGameRec& rec, const std::string& away,
                 const std::string& home) {
-        const bool neverPlayed = InPlayoffs() && rec.HomeScore == 0 && rec.AwayScore == 0;
+        const bool neverPlayed = PlayoffRound() && rec.HomeScore == 0 && rec.AwayScore == 0;
         if (neverPlayed) {
             page_.Line("<strike>" + std::to_string(g) + "  " + away + " at " + home + "</strike>");
         } else {

@@ -98,6 +98,27 @@ TEST_F(ResultsPageTest, PlayoffGamesLinkTheRoundsBoxScoreAndStrikeUnneededGames)
     EXPECT_EQ(games, expected);
 }
 
+TEST_F(ResultsPageTest, ALeagueNameWithABlankLinksItsBoxScoresEncoded) {
+    state.LeagueName = "My League";
+    ResultsPage page(state, kSunday);
+    page.AddGame(7, Game(1, 0));
+    EXPECT_EQ(page.Lines()[2], "<A HREF=My%20League7.html> 7   Boston 1  Toronto 0 ");
+}
+
+TEST(BoxScoreTarget, TheSeasonThePlayoffsAndAfterTheFinal) {
+    core::LeagueState state;
+    state.LeagueName = "MetroPLF";
+    EXPECT_EQ(BoxScoreTarget(state, 12), "MetroPLF12");
+    state.League.InPlayoffs = core::kTrue16;
+    state.Playoffs.Round = 4;
+    EXPECT_EQ(BoxScoreTarget(state, 12), "MetroPLF-R4-12");
+    // The final decided: the round count has moved on, the schedule still holds the final.
+    state.League.InPlayoffs = core::kFalse16;
+    state.League.SeasonComplete = core::kTrue16;
+    state.Playoffs.Round = 5;
+    EXPECT_EQ(BoxScoreTarget(state, 12), "MetroPLF-R4-12");
+}
+
 TEST_F(ResultsPageTest, ScorelessRegularGameKeepsItsLink) {
     ResultsPage page(state, kSunday);
     page.AddGame(7, Game(0, 0, 1));

@@ -1,6 +1,6 @@
-// Following a page's links as a browser would: each unquoted HREF value (up to a blank or ">"),
-// percent-decoded, must name a file of the same folder, and its "#" part an anchor NAME of that
-// file (also read up to a blank or ">").
+// Following a page's links as a browser would: each unquoted HREF value (up to a blank or ">")
+// that is relative (no scheme such as "mailto:"), percent-decoded, must name a file of the same
+// folder, and its "#" part an anchor NAME of that file (also read up to a blank or ">").
 #pragma once
 
 #include <filesystem>
@@ -15,6 +15,12 @@ namespace tvk::web::testing {
 inline std::string AttributeValue(const std::string& text, std::size_t from) {
     const std::size_t end = text.find_first_of(" >", from);
     return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// True for a link with a scheme ("mailto:x", "http://x"): a colon before any "/", "#" or "?".
+inline bool HasScheme(const std::string& href) {
+    const std::size_t colon = href.find(':');
+    return colon != std::string::npos && colon < href.find_first_of("/#?");
 }
 
 inline std::string PercentDecoded(const std::string& text) {
@@ -45,6 +51,7 @@ inline std::vector<std::string> BrokenLinks(const std::filesystem::path& page, i
     std::vector<std::string> broken;
     const std::string text = tvk::testing::ReadFileBytes(page);
     for (const std::string& href : AttributeValues(text, "HREF=")) {
+        if (HasScheme(href)) continue;
         ++*links;
         const std::string target = PercentDecoded(href);
         const std::size_t hash = target.find('#');

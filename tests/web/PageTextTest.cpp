@@ -59,6 +59,21 @@ TEST(PageItems, RightAlignment) {
     EXPECT_EQ(Cell(-12, 5), "  -12");
 }
 
+TEST(PageItems, RoundedPatternsTakeAHalfToTheEvenNeighbour) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{150.5, "0,000", "0,150"}, Case{151.5, "0,000", "0,152"}, Case{6.25, "0.0", "6.2"},
+          Case{6.35, "0.0", "6.4"}, Case{0.125, "#.00", ".12"}, Case{1.0 / 3, "#.00", ".33"},
+          Case{12.46, "###.0", "12.5"}, Case{0.5, "###.0", ".5"}, Case{2.5, "$0,000", "$0,002"},
+          Case{-2.5, "$0,000", "-$0,002"}, Case{25, "$0.00", "$25.00"},
+          Case{0.912, "#.000", ".912"}, Case{1, "#.000", "1.000"}})
+        EXPECT_EQ(Rounded(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
 TEST(PageNames, NameFieldAnchorAndLink) {
     PageDesk desk;
     desk.SetTeam(0, "Boston");

@@ -1,12 +1,17 @@
 // Writing the pages changes no league data: the league, team and farm tables in memory and every
 // file of the program folder outside TRANSFER stay byte for byte, but for the pending log that
-// the transactions page consumes.
+// the transactions page consumes and the waiver record that the waivers page finalises (with its
+// holder's claim flag). A moved-statistics record that does not fit its player's season stays as
+// it is.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 
 #include "core/News.h"
+#include "core/records/RecordFile.h"
+#include "core/records/SplitStatsRec.h"
+#include "core/records/WaiverRec.h"
 #include "platform/ui/ScriptedUi.h"
 #include "season/SeasonFixture.h"
 #include "support/TempDir.h"
@@ -65,6 +70,30 @@ TEST_P(PagesKeepLeagueData, EveryPageOfARun) {
         }
     }
     ASSERT_TRUE(core::AppendNews(state, "News<BR><BR>", core::NewsLogs::PendingAndSeason));
+    // Waivers placed three days and one day before the clock's now (Dec 13 2026, 20:00), held by
+    // teams 1 and 2, whose claims are pending.
+    auto waiver = [](const char* name, int day, int holder) {
+        core::WaiverRec rec;
+        rec.Name = core::AsStored(name, 22);
+        rec.DatePlaced = platform::ToOleDate({2026, 12, day, 20, 0, 0});
+        rec.OriginalTeam = 0;
+        rec.HoldingTeam = rec.ClaimingTeam = static_cast<std::uint8_t>(holder);
+        return rec;
+    };
+    tvk::testing::WriteFileBytes(state.SwapWvr, "");
+    ASSERT_TRUE(core::RecordFile(state.SwapWvr, core::WaiverRec::kLength)
+                    .WriteMany<core::WaiverRec>(
+                        1, std::vector{waiver("Al Final", 10, 1), waiver("Bo Open", 12, 2)}));
+    state.Teams[1].ClaimPending = core::kTrue16;
+    state.Teams[2].ClaimPending = core::kTrue16;
+    // A moved-statistics line of more games than the player's whole season.
+    core::SplitStatsRec moved;
+    moved.Team = 1;
+    moved.Player = league.Player(0, 0);
+    moved.Player.GP = static_cast<std::uint8_t>(moved.Player.GP + 5);
+    moved.Player.Goals = 3;
+    tvk::testing::WriteFileBytes(state.SwapCsr, "");
+    ASSERT_TRUE(core::RecordFile(state.SwapCsr, core::SplitStatsRec::kLength).Write(1, moved));
 
     std::map<fs::path, std::string> files = FilesOutsideTransfer(state.AppDir);
     const std::string tables = TablesInMemory(state);
@@ -78,6 +107,13 @@ TEST_P(PagesKeepLeagueData, EveryPageOfARun) {
     EXPECT_TRUE(context.problems.empty());
 
     files.erase(fs::relative(state.SwapTra, state.AppDir));  // consumed
+    // The three-day-old waiver is final: its record zero bytes, its holder's claim no longer
+    // pending; the open one stays.
+    std::string& waivers = files[fs::relative(state.SwapWvr, state.AppDir)];
+    std::fill_n(waivers.begin(), core::WaiverRec::kLength, '\0');
+    EXPECT_EQ(state.Teams[1].ClaimPending, core::kFalse16);
+    EXPECT_EQ(state.Teams[2].ClaimPending, core::kTrue16);
+    state.Teams[1].ClaimPending = core::kTrue16;
     EXPECT_EQ(FilesOutsideTransfer(state.AppDir), files);
     EXPECT_EQ(TablesInMemory(state), tables);
 }

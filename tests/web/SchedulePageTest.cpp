@@ -126,6 +126,25 @@ TEST_F(SchedulePageTest, PlayoffRoundPageLinksAndStrikes) {
     EXPECT_FALSE(std::filesystem::exists(desk.Transfer("Schedule.html")));
 }
 
+TEST_F(SchedulePageTest, AfterTheFinalTheSeasonPageLinksTheFinalsBoxScores) {
+    // The final (round 4) decided: the league is out of the playoffs, the round count past the
+    // final, and the schedule still holds the final's games.
+    desk.state.League.SeasonComplete = core::kTrue16;
+    desk.state.Playoffs.Round = 5;
+    WriteSchedule({{0, 1, true, 3, 2}, {0, 1, true, 0, 0}});
+    const std::vector<std::string> expected = {
+        "Day 1 <BR>",
+        "<A HREF=Metro-R4-1.html> 1   Boston 3  Toronto 2 ",
+        "</A>",
+        "<BR>",
+        "<HR width=50%>TRADE DEADLINE<HR width=50%>",
+        "<BR>Day 2 <BR> ",
+        "<strike>2  Boston at Toronto</strike>",
+        "<BR>",
+    };
+    EXPECT_EQ(Body("Schedule.html"), expected);
+}
+
 TEST_F(SchedulePageTest, OvertimeSuffixes) {
     struct Case {
         int code;

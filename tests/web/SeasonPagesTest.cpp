@@ -1,6 +1,7 @@
 // A season and its playoffs with automatic output on, in a league whose file name has a blank:
 // the news of every day reaches the transactions page that the day leaves, each playoff round
-// gets its schedule page, and every link of the pages leads to a file and an anchor.
+// gets its schedule page, and every link of every page, the schedule written after the final
+// among them, leads to a file and an anchor.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,9 +78,9 @@ TEST(SeasonPages, ASeasonAndItsPlayoffsWithAutomaticOutput) {
                           {4, 6},
                           {5, 7},
                           {2, 1},
-                          {0, 3},
+                          {3, 0},
                           {6, 5},
-                          {4, 7}});
+                          {7, 4}});  // two home games each
 
     season::testing::GameDesk desk(league, 23);
     platform::Random random(5);
@@ -127,23 +128,9 @@ TEST(SeasonPages, ASeasonAndItsPlayoffsWithAutomaticOutput) {
                                ("My LeaguePLF-Round" + std::to_string(round) + "-Schedule.html")))
             << round;
 
-    // The rosters page comes with its writer later; its team sections open as every page's do.
-    for (const std::string name : {"My League", "My LeaguePLF"}) {
-        state.LeagueName = name;
-        std::vector<std::string> sections;
-        for (int t = 0; t < 8; ++t) sections.push_back(TeamSectionHeading(state, t));
-        ASSERT_TRUE(platform::WriteTextLines(transfer / (name + "Rosters.html"), sections));
-    }
     int links = 0;
     for (const auto& entry : fs::directory_iterator(transfer)) {
         const std::string file = entry.path().filename().string();
-        const bool ours = file.find("Standings") != std::string::npos ||
-                          file.find("Schedule") != std::string::npos ||
-                          file.find("Transact") != std::string::npos;
-        // Once the final is decided the playoffs are over, and the day's own write lists the
-        // final's games on a season schedule page, linked by season box-score names that the
-        // playoff box scores do not carry. That page is not followed here.
-        if (!ours || file == "My LeaguePLFSchedule.html") continue;
         for (const std::string& broken : testing::BrokenLinks(entry.path(), &links))
             ADD_FAILURE() << file << ": " << broken;
     }
