@@ -12,7 +12,7 @@
 namespace tvk::core {
 struct LeagueState;
 class RecordFile;
-}
+}  // namespace tvk::core
 
 namespace tvk::schedule {
 

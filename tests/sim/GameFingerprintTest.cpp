@@ -223,7 +223,12 @@ TEST(GameFingerprint, CountedGamesInARunRecordAsBefore) {
     EXPECT_EQ(CountedGamesFingerprint(true, inRun), 0xAE4690E252F4F855ull);
     CountedGamesFingerprint(false, alone);
     EXPECT_EQ(inRun.size(), alone.size());
-    for (const auto& [name, bytes] : alone) EXPECT_TRUE(inRun[name] == bytes) << name;
+    // The league record's copy (swp.l) names its fixture's folder, which differs; games do not
+    // write it.
+    for (const auto& [name, bytes] : alone)
+        if (name != "swp.l") {
+            EXPECT_TRUE(inRun[name] == bytes) << name;
+        }
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ std::unique_ptr<HeldFile> HeldFile::Open(const std::filesystem::path& path) {
         bytes.resize(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)));
         std::size_t got = 0;
         while (read && got < bytes.size()) {
-            const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got,
-                                      static_cast<off_t>(got));
+            const ssize_t n =
+                ::pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) read = false;
             if (n <= 0) break;
