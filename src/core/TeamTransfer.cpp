@@ -29,12 +29,18 @@ void loadteam(LeagueState& state, std::uint8_t Tm, std::uint8_t T) {
     for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         std::span<const std::uint8_t> record =
             all.subspan(i * PlayerRec::kLength, PlayerRec::kLength);
-        // An empty place is cleared whole, whatever the rest of its bytes hold.
-        slot[i] = record[0] == 0 ? PlayerRec{} : Decode<PlayerRec>(record);
+        // An empty place is cleared whole, whatever the rest of its bytes hold. Every member of
+        // the player and prospect records is a field, so decoding over the slot's old records
+        // leaves nothing of them.
+        if (record[0] == 0)
+            slot[i] = PlayerRec{};
+        else
+            DecodeInto(record, slot[i]);
         if (slot[i].Condition == 0) slot[i].Condition = 100;
     }
-    state.Prospects[T] =
-        RecordFile(state.SwapPct, ProspectRec::kLength, &state.OpenFiles).Read<ProspectRec>(Tm + 1);
+    DecodeInto<ProspectRec>(
+        RecordFile(state.SwapPct, ProspectRec::kLength, &state.OpenFiles).ReadBytes(Tm + 1),
+        state.Prospects[T]);
 }
 
 bool SaveTeam(LeagueState& state, std::uint8_t Tm, std::uint8_t T) {

@@ -183,12 +183,20 @@ constexpr bool LayoutIsExact() {
     return check.Exact();
 }
 
+// Decodes one record from exactly Rec::kLength bytes into `rec`, overwriting every field. For a
+// record whose members are all fields this is rec = Decode<Rec>(bytes), without new storage for
+// the texts: a record decoded again and again (a roster place, at every game) keeps its own.
+template <class Rec>
+void DecodeInto(std::span<const std::uint8_t> bytes, Rec& rec) {
+    RecordReader reader(bytes.first(Rec::kLength));
+    Rec::Fields(reader, rec);
+}
+
 // Decodes one record from exactly Rec::kLength bytes.
 template <class Rec>
 Rec Decode(std::span<const std::uint8_t> bytes) {
     Rec rec{};
-    RecordReader reader(bytes.first(Rec::kLength));
-    Rec::Fields(reader, rec);
+    DecodeInto(bytes, rec);
     return rec;
 }
 
