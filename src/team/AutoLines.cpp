@@ -2,7 +2,6 @@
 #include "team/AutoLines.h"
 
 #include <cstddef>
-#include <functional>
 
 #include "core/Ratings.h"
 #include "team/LineTransfer.h"
@@ -14,10 +13,8 @@ using core::kDressed, core::kTeamPlaces;
 
 namespace {
 
-using Filter = std::function<bool(std::size_t)>;
-using Value = std::function<int(std::size_t)>;
-
 // The place with the strictly highest value among those that pass, 255 when none beats 0.
+template <class Filter, class Value>
 std::uint8_t Search(const Filter& passes, const Value& value) {
     int best = 0;
     std::uint8_t result = kNoPlace;
