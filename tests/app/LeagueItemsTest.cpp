@@ -14,6 +14,7 @@
 #include "AppContext.h"
 #include "AppServices.h"
 #include "MainActions.h"
+#include "RunningProgram.h"
 #include "core/NameText.h"
 #include "core/PlayerDatabase.h"
 #include "core/Settings.h"
@@ -35,36 +36,13 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MsgResult;
 
-struct Program {
-    testing::TempDir dir;
-    core::LeagueState state;
-    platform::ScriptedUi ui;
-    platform::FixedClock clock{platform::DateTime{2026, 11, 2, 19, 0, 0}};
-    platform::Random random{7};
-    core::ui::UserInputReports reports{ui};
-    AppServices services{clock, reports};
-    core::LoadServices loadServices;  // no validation: the mini league's rosters are not dressed
-    team::TeamState team;
-    AppContext context{state, ui, clock, random, reports, services, team, "Version 1.0.0"};
-    std::unique_ptr<core::ui::Main> main;
-
-    Program() {
-        state.AppDir = dir / "app";
-        fs::create_directories(state.AppDir);
-        testing::WriteMiniLeague(dir / "lg/mini", testing::MiniLeagueSpec{.teams = 8});
-        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, dir / "lg/mini"));
+struct Program : RunningProgram {
+    Program() : RunningProgram({.teams = 8}) {
         testing::WriteFileBytes(state.AppDir / "default.coa", std::string(31, 'C'));
         core::PlayerDBRec player;
         player.Player.Name = core::AsStored("Known Player", 22);
         EXPECT_TRUE(core::WriteDrsRecord(state.AppDir / "default.drs", 1, player));
-        main = std::make_unique<core::ui::Main>(state, ui, loadServices);
-        WireMainActions(*main, context);
-        EXPECT_TRUE(main->RunStartUp());
-        main->show();
-    }
-    ~Program() {
-        state.LeagueChanged = false;
-        main->close();
+        Start();
     }
 };
 

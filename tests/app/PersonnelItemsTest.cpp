@@ -6,6 +6,7 @@
 
 #include "AppContext.h"
 #include "MainActions.h"
+#include "RunningProgram.h"
 #include "core/DraftPicks.h"
 #include "core/LeagueLoad.h"
 #include "core/Settings.h"
@@ -23,33 +24,8 @@ namespace fs = std::filesystem;
 using platform::MsgResult;
 using testing::Click;
 
-struct Program {
-    testing::TempDir dir;
-    core::LeagueState state;
-    platform::ScriptedUi ui;
-    platform::FixedClock clock{{2026, 11, 2, 19, 0, 0}};
-    platform::Random random{7};
-    core::ui::UserInputReports reports{ui};
-    AppServices services{clock, reports};
-    core::LoadServices loadServices;
-    team::TeamState team;
-    AppContext context{state, ui, clock, random, reports, services, team, "Version 1.0.0"};
-    std::unique_ptr<core::ui::Main> main;
-
-    Program() {
-        state.AppDir = dir / "app";
-        fs::create_directories(state.AppDir / "TRANSFER");
-        testing::WriteMiniLeague(dir / "lg" / "mini", testing::MiniLeagueSpec{.teams = 4});
-        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, dir / "lg" / "mini"));
-        main = std::make_unique<core::ui::Main>(state, ui, loadServices);
-        WireMainActions(*main, context);
-        EXPECT_TRUE(main->RunStartUp());
-        main->show();
-    }
-    ~Program() {
-        state.LeagueChanged = false;
-        main->close();
-    }
+struct Program : RunningProgram {
+    Program() : RunningProgram({.teams = 4}) { Start(); }
     // Triggers the item and gives the caption of the window it opened (closed at once), or an
     // empty text when none opened.
     QString Opened(const std::string& item) {

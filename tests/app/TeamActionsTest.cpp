@@ -12,6 +12,7 @@
 #include "AppContext.h"
 #include "AppServices.h"
 #include "MainActions.h"
+#include "RunningProgram.h"
 #include "core/NameText.h"
 #include "core/Settings.h"
 #include "core/ui/Main.h"
@@ -30,33 +31,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Program {
-    testing::TempDir dir;
-    core::LeagueState state;
-    platform::ScriptedUi ui;
-    platform::FixedClock clock{platform::DateTime{2026, 11, 2, 19, 0, 0}};
-    platform::Random random{7};
-    core::ui::UserInputReports reports{ui};
-    AppServices services{clock, reports};
-    core::LoadServices loadServices;  // no validation: the mini league's rosters are not dressed
-    team::TeamState team;
-    AppContext context{state, ui, clock, random, reports, services, team, "Version 1.0.0"};
-    std::unique_ptr<core::ui::Main> main;
-
-    Program() {
-        state.AppDir = dir / "app";
-        fs::create_directories(state.AppDir);
-        testing::WriteMiniLeague(dir / "lg/mini", testing::MiniLeagueSpec{.teams = 8});
-        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, dir / "lg/mini"));
-        main = std::make_unique<core::ui::Main>(state, ui, loadServices);
-        WireMainActions(*main, context);
+struct Program : RunningProgram {
+    Program() : RunningProgram({.teams = 8}) {
         ui.SetAcceptUnexpectedOkBoxes(true);
-        EXPECT_TRUE(main->RunStartUp());
-        main->show();
-    }
-    ~Program() {
-        state.LeagueChanged = false;
-        main->close();
+        Start();
     }
 };
 

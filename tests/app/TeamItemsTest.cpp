@@ -8,6 +8,7 @@
 
 #include "AppContext.h"
 #include "MainActions.h"
+#include "RunningProgram.h"
 #include "core/LeagueLoad.h"
 #include "core/LeagueSave.h"
 #include "core/Settings.h"
@@ -27,24 +28,9 @@ using platform::MsgResult;
 using testing::Child;
 using testing::Click;
 
-struct Program {
-    testing::TempDir dir;
-    core::LeagueState state;
-    platform::ScriptedUi ui;
-    platform::FixedClock clock{{2026, 11, 2, 19, 0, 0}};
-    platform::Random random{7};
-    core::ui::UserInputReports reports{ui};
-    AppServices services{clock, reports};
-    core::LoadServices loadServices;  // no validation: the mini league's rosters are not dressed
-    team::TeamState team;
-    AppContext context{state, ui, clock, random, reports, services, team, "Version 1.0.0"};
-    std::unique_ptr<core::ui::Main> main;
-
+struct Program : RunningProgram {
     // The mini league of eight teams with `players` for team 2 and 20 dressed players for team 3.
-    explicit Program(const std::vector<core::PlayerRec>& team2) {
-        state.AppDir = dir / "app";
-        fs::create_directories(state.AppDir);
-        testing::WriteMiniLeague(League(), testing::MiniLeagueSpec{.teams = 8});
+    explicit Program(const std::vector<core::PlayerRec>& team2) : RunningProgram({.teams = 8}) {
         testing::WriteRoster(Ros(), 2, team2);
         std::vector<core::PlayerRec> dressed;
         const int positions[] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4};
@@ -54,17 +40,8 @@ struct Program {
             dressed.back().Status = core::kDressed;
         }
         testing::WriteRoster(Ros(), 3, dressed);
-        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, League()));
-        main = std::make_unique<core::ui::Main>(state, ui, loadServices);
-        WireMainActions(*main, context);
-        EXPECT_TRUE(main->RunStartUp());
-        main->show();
+        Start();
     }
-    ~Program() {
-        state.LeagueChanged = false;
-        main->close();
-    }
-    fs::path League() const { return dir / "lg" / "mini"; }
     fs::path Ros() const { return dir / "lg" / "mini.ros"; }
     // Saves the league, loads it again into a fresh state and reads `t` into slot 0. The league
     // is let go first, as by a program that closes: a league stays locked while it is loaded.

@@ -12,6 +12,7 @@
 
 #include "AppContext.h"
 #include "MainActions.h"
+#include "RunningProgram.h"
 #include "core/NameText.h"
 #include "core/Settings.h"
 #include "core/ui/Main.h"
@@ -29,34 +30,8 @@ namespace fs = std::filesystem;
 using testing::Child;
 using testing::Click;
 
-struct Program {
-    testing::TempDir dir;
-    core::LeagueState state;
-    platform::ScriptedUi ui;
-    platform::FixedClock clock{{2026, 11, 2, 19, 0, 0}};
-    platform::Random random{7};
-    core::ui::UserInputReports reports{ui};
-    AppServices services{clock, reports};
-    core::LoadServices loadServices;
-    team::TeamState team;
-    AppContext context{state, ui, clock, random, reports, services, team, "Version 1.0.0"};
-    std::unique_ptr<core::ui::Main> main;
-
-    Program() {
-        state.AppDir = dir / "app";
-        fs::create_directories(state.AppDir);
-        const fs::path league = dir / "lg" / "mini";
-        testing::WriteMiniLeague(league, testing::MiniLeagueSpec{.teams = 8, .waivers = 3});
-        EXPECT_TRUE(core::WriteLastLeague(state.AppDir, league));
-        main = std::make_unique<core::ui::Main>(state, ui, loadServices);
-        WireMainActions(*main, context);
-        EXPECT_TRUE(main->RunStartUp());
-        main->show();
-    }
-    ~Program() {
-        state.LeagueChanged = false;
-        main->close();
-    }
+struct Program : RunningProgram {
+    Program() : RunningProgram({.teams = 8, .waivers = 3}) { Start(); }
     // Every named player of the league.
     std::vector<std::string> Players() const {
         std::vector<std::string> names;
