@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/Text.h"
+#include "core/GamesPerTeam.h"
 #include "schedule/ScheduleFile.h"
 
 namespace tvk::season {
@@ -114,14 +114,9 @@ int StandingsGamesPlayed(const core::LeagueRec& league, const core::TeamRec& tea
     return league.ShootoutOn != 0 ? games : games + team.Ties;
 }
 
-int GamesPerTeam(const core::LeagueRec& league) {
-    if (league.NumTeams == 0) return 0;
-    return static_cast<int>(platform::RoundHalfEven(2.0 * league.TotalGames / league.NumTeams));
-}
-
 int MaxReachablePoints(const core::LeagueRec& league, int points, int gamesPlayed) {
     const int factor = league.PointSystem == kSwedish && !InPlayoffs(league) ? 3 : 2;
-    return (GamesPerTeam(league) - gamesPlayed) * factor + points;
+    return (core::GamesPerTeam(league) - gamesPlayed) * factor + points;
 }
 
 std::array<TeamRecords, core::kMaxTeams> ScanPlayedGames(

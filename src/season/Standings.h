@@ -53,9 +53,8 @@ struct Standings {
 int StandingsPoints(const core::LeagueRec& league, const core::TeamRec& team);
 // W + L with the shoot-out option, W + L + T without.
 int StandingsGamesPlayed(const core::LeagueRec& league, const core::TeamRec& team);
-// G: 2 x TotalGames / NumTeams, rounded half to even; 0 for a league without teams.
-int GamesPerTeam(const core::LeagueRec& league);
-// (G - games played) x 3 + points for the Swedish system outside the playoffs, x 2 otherwise.
+// (games per team - games played) x 3 + points for the Swedish system outside the playoffs, x 2
+// otherwise; the games per team are core::GamesPerTeam's.
 int MaxReachablePoints(const core::LeagueRec& league, int points, int gamesPlayed);
 
 // Counts the played games, records GamesPlayed down to 1 of `schedule` (element n - 1 is record

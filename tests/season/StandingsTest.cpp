@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GamesPerTeam.h"
 #include "core/records/RecordFile.h"
 #include "schedule/ScheduleFile.h"
 #include "season/Standings.h"
@@ -94,7 +95,7 @@ TEST(Standings, GamesPerTeamAndMaximumPoints) {
     core::LeagueRec league;
     league.NumTeams = 4;
     league.TotalGames = 15;  // 7.5 games a team rounds to 8
-    EXPECT_EQ(GamesPerTeam(league), 8);
+    EXPECT_EQ(core::GamesPerTeam(league), 8);
     EXPECT_EQ(MaxReachablePoints(league, 6, 5), 12);
     league.PointSystem = 3;
     EXPECT_EQ(MaxReachablePoints(league, 6, 5), 15);
@@ -102,9 +103,9 @@ TEST(Standings, GamesPerTeamAndMaximumPoints) {
     EXPECT_EQ(MaxReachablePoints(league, 6, 5), 12);
     EXPECT_EQ(MaxReachablePoints(league, 20, 10), 16);  // past G: below the points
     league.TotalGames = 13;                             // 6.5 rounds to 6
-    EXPECT_EQ(GamesPerTeam(league), 6);
+    EXPECT_EQ(core::GamesPerTeam(league), 6);
     league.NumTeams = 0;
-    EXPECT_EQ(GamesPerTeam(league), 0);
+    EXPECT_EQ(core::GamesPerTeam(league), 0);
 }
 
 TEST(Standings, HeadToHeadPointsByGameKindAndPointSystem) {
