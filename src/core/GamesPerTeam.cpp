@@ -11,4 +11,9 @@ int GamesPerTeam(const LeagueRec& league) {
         platform::RoundHalfEven(static_cast<double>(league.TotalGames) / league.NumTeams * 2));
 }
 
+int StandingsGamesPlayed(const LeagueRec& league, const TeamRec& team) {
+    const int games = team.Wins + team.Losses;
+    return league.ShootoutOn != 0 ? games : games + team.Ties;
+}
+
 }  // namespace tvk::core

@@ -109,11 +109,6 @@ int StandingsPoints(const core::LeagueRec& league, const core::TeamRec& team) {
     }
 }
 
-int StandingsGamesPlayed(const core::LeagueRec& league, const core::TeamRec& team) {
-    const int games = team.Wins + team.Losses;
-    return league.ShootoutOn != 0 ? games : games + team.Ties;
-}
-
 int MaxReachablePoints(const core::LeagueRec& league, int points, int gamesPlayed) {
     const int factor = league.PointSystem == kSwedish && !InPlayoffs(league) ? 3 : 2;
     return (core::GamesPerTeam(league) - gamesPlayed) * factor + points;
@@ -155,7 +150,7 @@ std::vector<StandingsEntry> StandingsList(const core::LeagueState& state) {
         StandingsEntry entry;
         entry.Team = t;
         entry.Points = StandingsPoints(state.League, team);
-        entry.GamesPlayed = StandingsGamesPlayed(state.League, team);
+        entry.GamesPlayed = core::StandingsGamesPlayed(state.League, team);
         entry.Wins = team.Wins;
         entry.GoalDifference = team.GoalsFor - team.GoalsAgainst;
         entry.GoalsFor = team.GoalsFor;

@@ -51,8 +51,6 @@ struct Standings {
 
 // Points of a team by the league's point system (every system counts 2 W + T in the playoffs).
 int StandingsPoints(const core::LeagueRec& league, const core::TeamRec& team);
-// W + L with the shoot-out option, W + L + T without.
-int StandingsGamesPlayed(const core::LeagueRec& league, const core::TeamRec& team);
 // (games per team - games played) x 3 + points for the Swedish system outside the playoffs, x 2
 // otherwise; the games per team are core::GamesPerTeam's.
 int MaxReachablePoints(const core::LeagueRec& league, int points, int gamesPlayed);

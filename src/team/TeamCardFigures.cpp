@@ -66,7 +66,7 @@ CardFigures ComputeCardFigures(const core::LeagueState& state, std::uint8_t team
     const core::TeamRec& rec = state.Teams[team];
     CardFigures f;
     const int G = core::GamesPerTeam(league);
-    const int played = rec.Wins + rec.Losses + rec.Ties;
+    const int played = core::StandingsGamesPlayed(league, rec);
     f.GP = std::to_string(played);
     f.W = std::to_string(rec.Wins);
     f.L = std::to_string(rec.Losses);

@@ -9,7 +9,6 @@
 #include "core/Payroll.h"
 #include "core/TeamTransfer.h"
 #include "platform/Text.h"
-#include "season/Standings.h"
 #include "web/PageFrame.h"
 #include "web/PageText.h"
 
@@ -139,7 +138,7 @@ private:
         // Without games per team there is nothing to spread the season's costs over.
         if (league_.ScheduleMade != core::kFalse16 && games_ > 0)
             p.perGame = static_cast<double>(p.pro + p.farm + p.fees + p.coach) / games_;
-        p.gamesRemaining = games_ - season::StandingsGamesPlayed(league_, team);
+        p.gamesRemaining = games_ - core::StandingsGamesPlayed(league_, team);
         if (InPlayoffs()) {
             p.revenue = static_cast<double>(p.gate);
             return p;

@@ -7,11 +7,11 @@
 #include <optional>
 #include <type_traits>
 
+#include "core/GamesPerTeam.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/TeamTransfer.h"
 #include "core/records/RecordFile.h"
-#include "season/Standings.h"
 #include "web/PageFrame.h"
 #include "web/PageText.h"
 
@@ -136,13 +136,13 @@ public:
         : state_(state),
           team_(team),
           record_(state.Teams[static_cast<std::size_t>(team)]),
-          games_(season::StandingsGamesPlayed(state.League, record_)),
+          games_(core::StandingsGamesPlayed(state.League, record_)),
           moved_(moved),
           body_(body) {}
 
     static bool HasPlayed(const core::LeagueState& state, int team) {
-        return season::StandingsGamesPlayed(state.League,
-                                            state.Teams[static_cast<std::size_t>(team)]) > 0;
+        return core::StandingsGamesPlayed(state.League,
+                                          state.Teams[static_cast<std::size_t>(team)]) > 0;
     }
 
     void Write() {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/GamesPerTeam.h"
 #include "core/NameText.h"
 #include "platform/Text.h"
-#include "season/Standings.h"
 #include "web/PageFrame.h"
 #include "web/PageText.h"
 
@@ -108,7 +108,7 @@ std::vector<int> Ranked(const core::LeagueState& state, const Table& table) {
         double best = 0;
         for (int t = 0; IsLeagueTeam(state, t); ++t) {
             const core::TeamRec& team = state.Teams[static_cast<std::size_t>(t)];
-            const int games = season::StandingsGamesPlayed(state.League, team);
+            const int games = core::StandingsGamesPlayed(state.League, team);
             if (listed[static_cast<std::size_t>(t)] || games <= 0) continue;
             const double v = table.value(team, games);
             const bool better = table.order == Order::Descending ? v >= best : v < best;
@@ -134,8 +134,8 @@ void OutputTeamStats(PageContext& context) {
         page.Line(table.columns);
         for (int team : Ranked(state, table))
             TeamRow(page.Body(), state, team,
-                    season::StandingsGamesPlayed(state.League,
-                                                 state.Teams[static_cast<std::size_t>(team)]));
+                    core::StandingsGamesPlayed(state.League,
+                                               state.Teams[static_cast<std::size_t>(team)]));
         page.Line("</PRE>");
     }
     (void)page.Write(context);

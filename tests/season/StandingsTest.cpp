@@ -87,7 +87,7 @@ TEST(Standings, PointsAndGamesOfOneTeamByPointSystem) {
         league.ShootoutOn = c.shootout ? 1 : 0;
         league.InPlayoffs = core::ToBool16(c.playoffs);
         EXPECT_EQ(StandingsPoints(league, team), c.points) << c.name;
-        EXPECT_EQ(StandingsGamesPlayed(league, team), c.games) << c.name;
+        EXPECT_EQ(core::StandingsGamesPlayed(league, team), c.games) << c.name;
     }
 }
 

@@ -2,6 +2,9 @@
 // and the save when it closes.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "RosterBuilder.h"
 #include "TeamFiles.h"
 #include "core/NameText.h"
@@ -403,6 +406,20 @@ TEST(TeamCard, GamesPlayedAndCashAreCountedWide) {
     EXPECT_EQ(card.Fields().CurFin, "$2,500,000,000");
     card.Close();  // stored within a billion either way
     EXPECT_EQ(c.files.ReadRecord<core::TeamRec>(c.state.SwapTms, 3).Cash, 1'000'000'000);
+}
+
+// A shoot-out league counts a shoot-out win in Wins and in Ties: 10 wins (2 by shoot-out) and 5
+// losses are 15 games, as the standings count them; without the shoot-out, ties are games.
+TEST(TeamCard, GamesPlayedCountAsTheStandingsCountThem) {
+    for (const auto& [shootout, played] : {std::pair{1, "15"}, std::pair{0, "17"}}) {
+        Card c;
+        c.state.League.ShootoutOn = static_cast<std::uint8_t>(shootout);
+        c.state.Teams[2].Wins = 10;
+        c.state.Teams[2].Losses = 5;
+        c.state.Teams[2].Ties = 2;
+        TeamCard card = c.Open();
+        EXPECT_EQ(card.Figures().GP, played) << "shoot-out " << shootout;
+    }
 }
 
 TEST(TeamCard, ALeagueWithoutTeamsShowsNoCard) {
