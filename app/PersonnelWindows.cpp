@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "personnel/EntryDraft.h"
 #include "personnel/EntryDraftStart.h"
 #include "personnel/ExpansionDraft.h"
 #include "personnel/ui/CoachWindows.h"
@@ -31,8 +32,10 @@ void SetDraftActions(core::ui::Main& main, AppContext& context) {
     main.SetAction("ExpansionDraft", [&context, openDraft](QWidget* parent) {
         if (personnel::BeginExpansionDraft(context.state, context.ui)) openDraft(parent);
     });
-    for (const char* item : {"ConEntryDraft", "DraftUnused", "FAgents"})
-        main.SetAction(item, openDraft);
+    main.SetAction("ConEntryDraft", [&context, openDraft](QWidget* parent) {
+        if (!personnel::ContinueEndsDraft(context.state, context.ui)) openDraft(parent);
+    });
+    for (const char* item : {"DraftUnused", "FAgents"}) main.SetAction(item, openDraft);
     main.SetAction("GotoProspects", [&context](QWidget* parent) {
         personnel::ui::ViewProspects prospects(context.state, context.ui, parent);
         prospects.exec();

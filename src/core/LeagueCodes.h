@@ -1,7 +1,7 @@
 // The codes the league files define and every subsystem shares: the team and place limits, the
 // position codes, the roster level and injury class packed into a player's status, the suspension
-// codes, an occupied place, the thirteen ratings, and the goalie figures that the player record
-// keeps in fields named for skaters.
+// codes, an occupied place, the thirteen ratings and their range, and the goalie figures that the
+// player record keeps in fields named for skaters.
 #pragma once
 
 #include <array>
@@ -94,6 +94,13 @@ inline constexpr std::array<RatingField, kRatingCount> kRatingFields = {
     &PlayerRec::PuckControl, &PlayerRec::Defence,    &PlayerRec::Scoring,  &PlayerRec::Experience,
     &PlayerRec::Leadership,
 };
+// Every rating the league's files hold, Experience and Leadership included, is 0..99.
+inline constexpr std::uint8_t kHighestRating = 99;
+// Brings each of the thirteen ratings above kHighestRating down to it.
+inline void LimitRatings(PlayerRec& player) {
+    for (const RatingField field : kRatingFields)
+        if (player.*field > kHighestRating) player.*field = kHighestRating;
+}
 
 // A goalie's season figures live in fields named for skaters.
 inline std::uint8_t& GoaliePIM(PlayerRec& p) {

@@ -154,8 +154,12 @@ void DraftBoard::ActUnassigned(const BoardEntry& player) {
 
 void DraftBoard::ActEntryDraft(const BoardEntry& player) {
     const int row = playerRow_;
+    const std::string picker =
+        draft_.OnTheClock() ? core::Condense(state_.Teams[draft_.PickTeam()].Name) : std::string();
     const PickOutcome outcome = draft_.DraftPick(player.key, player.text);
     if (outcome == PickOutcome::NotMade) return;
+    // The summary of a bulk run names each team that picked, and whom.
+    if (bulkRun_) bulkText_ += picker + ": " + core::Condense(player.text) + "\r";
     RemovePlayer(row);
     if (outcome == PickOutcome::DraftComplete) {
         closed_ = true;
@@ -217,11 +221,9 @@ void DraftBoard::Output() {
 void DraftBoard::AddRandom() {
     if (closed_ || !PickOffered()) return;
     bulkRun_ = true;
+    // In the entry draft no team is selected: the lines of the picks name the teams.
     std::string team;
-    if (TeamSelected())
-        team = core::Condense(state_.Teams[SelectedTeam()].Name);
-    else if (mode_ == 2 && draft_.OnTheClock())
-        team = core::Condense(state_.Teams[draft_.PickTeam()].Name);
+    if (TeamSelected()) team = core::Condense(state_.Teams[SelectedTeam()].Name);
     bulkText_ = team.empty() ? "Bulk Random Players Assigned\r"
                              : "Bulk Random Players Assigned to " + team + "\r";
     const int restore = RestoreIndex();

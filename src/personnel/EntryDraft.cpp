@@ -152,6 +152,8 @@ void EntryDraft::Complete() {
     held_.reset();
     state_.League.EntryDraftInProgress = core::kFalse16;
     state_.Menus.Enable("EntryDraft");
+    // Whatever window the main window returns from next, there is no draft left to continue.
+    state_.Menus.Disable("ConEntryDraft");
     const std::vector<MissedPicks> missed = UpdatePicks(state_, tables_, 0);
     if (!missed.empty()) {
         std::string text =
@@ -177,6 +179,23 @@ void EntryDraft::WriteBack() {
     if (!WritePickTables(state_, tables_))
         ui_.MessageBox("The draft picks could not be written to " + state_.SwapDpk.string() + ".",
                        kTitle, MsgIcon::Critical);
+}
+
+bool EntryDraft::EndPastLastPick() {
+    if (state_.League.DraftRound < state_.League.DraftRounds) return false;
+    tables_ = ReadPickTables(state_);
+    state_.LeagueChanged = true;
+    Complete();
+    return true;
+}
+
+bool ContinueEndsDraft(core::LeagueState& state, platform::Ui& ui) {
+    if (state.League.EntryDraftInProgress == core::kFalse16) {
+        state.Menus.Disable("ConEntryDraft");
+        return true;
+    }
+    EntryDraft draft(state, ui);
+    return draft.EndPastLastPick();
 }
 
 }  // namespace tvk::personnel

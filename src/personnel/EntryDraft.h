@@ -54,6 +54,10 @@ public:
     // writes.
     void WriteBack();
 
+    // For a draft that stands past its last pick while marked in progress: reads the tables and
+    // winds the draft up as its last pick does. False, with nothing done, while a pick is to come.
+    bool EndPastLastPick();
+
 private:
     bool PlaceDrafted(const std::string& name, std::size_t& record);
     void RecordPick(std::size_t record);
@@ -67,5 +71,11 @@ private:
     std::string ownerLabel_;
     bool written_ = false;
 };
+
+// Continue Entry Draft after its question: true when the draft window has nothing to open on.
+// A draft past its last pick but still marked in progress (a league saved so, or one whose rounds
+// were cut during the draft) is ended as its last pick ends it; with no draft in progress there
+// is nothing to continue. Either way the item is disabled. False: the window opens on the draft.
+bool ContinueEndsDraft(core::LeagueState& state, platform::Ui& ui);
 
 }  // namespace tvk::personnel

@@ -17,11 +17,14 @@ using platform::MsgIcon;
 constexpr char kTitle[] = "Entry Draft";
 
 // The names of the file the user chooses; nullopt after a cancel or a file without names (said).
-std::optional<std::vector<std::string>> ChooseNames(platform::Ui& ui) {
+// The dialog opens in the program folder, where the shipped draft class lies.
+std::optional<std::vector<std::string>> ChooseNames(const core::LeagueState& state,
+                                                    platform::Ui& ui) {
     platform::FileDialogRequest request;
     request.title = "Select Draft File";
     request.filters = {"All Files (*)", "Txt Files (*.txt)"};
     request.filterIndex = 1;
+    request.initialDir = state.AppDir.string();
     const std::string path = ui.OpenFileDialog(request);
     if (path.empty()) return std::nullopt;
     std::optional<std::vector<std::string>> names = core::ReadDraftNames(path);
@@ -44,7 +47,7 @@ bool BeginEntryDraft(core::LeagueState& state, platform::Ui& ui, platform::Rando
     if (ui.MessageBox("Start Entry Draft?", kTitle, MsgIcon::Question,
                       platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
         return false;
-    const std::optional<std::vector<std::string>> names = ChooseNames(ui);
+    const std::optional<std::vector<std::string>> names = ChooseNames(state, ui);
     if (!names) return false;
     std::string reason;
     if (!ReplaceDraftList(state.SwapDft, *names, reason)) {

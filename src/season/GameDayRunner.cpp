@@ -62,7 +62,9 @@ void GameDayRunner::PlayGameOfTheDay(int number, core::ScheduleGameRec& rec, int
     if (onLabel) view_.MarkInProgress(label, true);
     session_.ExhibitionGame = false;
     const sim::GameResult result = sim::PlayGame(services_, rec.AwayTeam, rec.HomeTeam);
-    if (result.Overtime) rec.OvertimeCode = static_cast<std::uint8_t>(result.OvertimeCode);
+    // Every game played writes its code, 0 in regulation: a byte left in an unplayed record must
+    // not read as an overtime on the pages and in the standings.
+    rec.OvertimeCode = result.Overtime ? static_cast<std::uint8_t>(result.OvertimeCode) : 0;
     rec.HomeScore = static_cast<std::uint8_t>(result.HomeScore);
     rec.AwayScore = static_cast<std::uint8_t>(result.VisitorScore);
     rec.Played = core::kTrue16;

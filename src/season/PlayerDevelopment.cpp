@@ -17,7 +17,7 @@ constexpr std::size_t kDisciplineIndex = 5;
 constexpr std::size_t kDefenceIndex = 9;
 constexpr std::size_t kDevelopedRatings = 11;  // Intensity to Scoring
 constexpr int kLowestRating = 25;
-constexpr int kHighestRating = 99;
+constexpr int kHighestRating = core::kHighestRating;
 
 int Floor(double value) {
     return static_cast<int>(platform::Int(value));
@@ -79,8 +79,8 @@ void DevelopPlayer(core::PlayerRec& player, platform::Random& random) {
         rating = ClampByte(rating, kLowestRating, kHighestRating);
     }
     if (player.Experience == 0) return;
-    player.Experience = ClampByte(player.Experience + Draw(random, 6) - 1, 0, 255);
-    player.Leadership = ClampByte(player.Leadership + Draw(random, 10) - 3, 0, 255);
+    player.Experience = ClampByte(player.Experience + Draw(random, 6) - 1, 0, kHighestRating);
+    player.Leadership = ClampByte(player.Leadership + Draw(random, 10) - 3, 0, kHighestRating);
 }
 
 void ReRate(core::LeagueState& state, platform::Ui& ui, platform::Random& random) {

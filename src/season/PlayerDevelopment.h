@@ -21,7 +21,7 @@ int DevelopedRating(int rating, int g, bool discipline, float draw);
 
 // One player's development, draws in this order: growth factor, each developed rating (a goalie's
 // Defence and Scoring do not develop), Experience, Leadership (both only when Experience is not
-// 0). Ratings 0-10 end within 25-99; Experience and Leadership within 0-255.
+// 0). Ratings 0-10 end within 25-99; Experience and Leadership within 0-99.
 void DevelopPlayer(core::PlayerRec& player, platform::Random& random);
 
 // Asks whether to re-rate. On No, the menu item stays available (and says so). On Yes, develops

@@ -99,7 +99,9 @@ int StandingsPoints(const core::LeagueRec& league, const core::TeamRec& team) {
     if (InPlayoffs(league)) return 2 * wins + ties;
     switch (league.PointSystem) {
         case kModern:
-            return league.ShootoutOn != 0 ? 2 * wins + team.OTLosses : 2 * wins + ties;
+            // An overtime loss earns its point with or without the shoot-out. With the shoot-out
+            // Ties counts shoot-out wins, which are in Wins already; without it, a tie's point.
+            return 2 * wins + team.OTLosses + (league.ShootoutOn != 0 ? 0 : ties);
         case kAmerican:
             return 2 * wins;
         case kSwedish:

@@ -49,7 +49,10 @@ struct Standings {
     std::array<char, core::kMaxTeams> Marks{};  // by team index
 };
 
-// Points of a team by the league's point system (every system counts 2 W + T in the playoffs).
+// Points of a team by the league's point system: Classic 2 W + T, Modern 2 W + OTL (+ T without
+// the shoot-out), American 2 W, Swedish 3 W + T + OTL - OTW; every system counts 2 W + T in the
+// playoffs. The one rule of the standings page, the clinch marks, the seeding and so the priority
+// and draft order.
 int StandingsPoints(const core::LeagueRec& league, const core::TeamRec& team);
 // (games per team - games played) x 3 + points for the Swedish system outside the playoffs, x 2
 // otherwise; the games per team are core::GamesPerTeam's.

@@ -79,13 +79,16 @@ private:
                 return n;
         return 0;
     }
-    // Marks record n as taken by a roster place and returns its player.
+    // Marks record n as taken by a roster place and returns its player, his ratings within the
+    // league's 0..99 (the database record keeps what it holds).
     core::PlayerRec Take(std::size_t n) {
         core::PlayerDBRec& rec = records_[n - 1];
         rec.InLeague = core::kTrue16;
         if (!core::WriteDrsRecord(state_.SwapDrs, n, rec))
             unwritten.push_back(state_.SwapDrs.string() + " (record " + std::to_string(n) + ")");
-        return rec.Player;
+        core::PlayerRec player = rec.Player;
+        core::LimitRatings(player);
+        return player;
     }
     bool UpdateRosterPlace(std::uint8_t t, std::size_t i);
     bool ToProspects(std::uint8_t t, core::PlayerRec& player);

@@ -1,6 +1,7 @@
 // Update Player Stats: a player database the commissioner chooses becomes the league's database,
 // and the league's players are refreshed from it by name. Roster players it holds take over its
-// record (keeping suspension, contract and, unless asked otherwise, salary); roster players it
+// record (keeping suspension, contract and, unless asked otherwise, salary; a rating above 99
+// comes in as 99, the most the league's files hold); roster players it
 // does not hold move to their team's prospect list; prospects it holds move up to the roster.
 #pragma once
 

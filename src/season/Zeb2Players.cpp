@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::size_t kDefenceRating = 9;  // ZEB2 rating index of Defence
 constexpr std::uint8_t kLowestRating = 25;
-constexpr std::uint8_t kHighestRating = 99;
+constexpr std::uint8_t kHighestRating = core::kHighestRating;
 constexpr std::size_t kNameWidth = 22;
 
 struct HandAndPosition {

@@ -10,6 +10,7 @@
 #include "core/DraftPicks.h"
 #include "core/LeagueLoad.h"
 #include "core/Settings.h"
+#include "core/records/RecordFile.h"
 #include "core/ui/Main.h"
 #include "platform/Random.h"
 #include "platform/ui/ScriptedUi.h"
@@ -64,6 +65,75 @@ TEST(PersonnelItems, BeginAndContinueEntryDraft) {
     EXPECT_EQ(p.Opened("ConEntryDraft"), "DraftNew: Entry Draft - Round 1");
     EXPECT_TRUE(p.ui.AllAnswered());
     EXPECT_EQ(p.ui.Boxes().back().title, "Entry Draft");
+}
+
+TEST(PersonnelItems, TheEndOfTheEntryDraftDisablesContinueEntryDraft) {
+    Program p;
+    p.state.League.DraftRounds = 1;
+    for (std::uint8_t t = 0; t < 4; ++t) {
+        p.state.Teams[t].Priority = t;
+        ASSERT_TRUE(core::WritePickTable(p.state, t, core::OwnFullTable(t)));
+    }
+    const fs::path names = p.dir / "names.txt";
+    testing::WriteFileBytes(names, "Ann Lee,Bo Day,Cy Fox,Di Gee,Ed Hay\r\n");
+    p.ui.ExpectMessage("Start Entry Draft?", MsgResult::Yes);
+    p.ui.ExpectOpenFile(names.string());
+    EXPECT_EQ(p.Opened("EntryDraft"), "DraftNew: Entry Draft - Round 1");  // left at once
+    p.state.Menus.Enable("ConEntryDraft");  // as the main window's return enables it
+
+    // Continued, and "Add Random" to the last pick, which closes the window.
+    p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::Yes);
+    p.ui.SetAcceptUnexpectedOkBoxes(true);
+    bool closedItself = false;
+    const auto watch = testing::WhenModalOpens(p.main.get(), [&](QWidget* window) {
+        Click(window, "AddRandom");
+        closedItself = !window->isVisible();
+        if (!closedItself) Click(window, "cmdExit");
+    });
+    p.main->Trigger("ConEntryDraft");
+
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_TRUE(closedItself);
+    EXPECT_EQ(p.state.League.EntryDraftInProgress, core::kFalse16);
+    EXPECT_FALSE(p.state.Menus.Enabled("ConEntryDraft"));
+    EXPECT_TRUE(p.state.Menus.Enabled("EntryDraft"));
+}
+
+TEST(PersonnelItems, ContinueEntryDraftEndsADraftStoredPastItsLastPick) {
+    // The league was saved with its draft past the last pick and still marked in progress.
+    RunningProgram p({.teams = 4});
+    const core::RecordFile lge(p.League().string() + ".lge", core::LeagueRec::kLength);
+    core::LeagueRec stored = lge.Read<core::LeagueRec>(1);
+    stored.EntryDraftInProgress = core::kTrue16;
+    stored.DraftRounds = 2;
+    stored.DraftRound = 2;
+    stored.PickInRound = 0;
+    stored.CurrentYear = 2026;
+    ASSERT_TRUE(lge.Write(1, stored));
+    p.Start();
+    ASSERT_TRUE(p.state.Menus.Enabled("ConEntryDraft"));  // as the load gives it
+    for (std::uint8_t t = 0; t < 4; ++t)
+        ASSERT_TRUE(core::WritePickTable(p.state, t, core::OwnFullTable(t)));
+
+    p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::Yes);
+    p.ui.ExpectMessage("Draft Complete");
+    p.ui.ExpectMessage("Entry Draft Outputted");
+    bool opened = false;
+    const auto watch = testing::WhenModalOpens(p.main.get(), [&](QWidget* window) {
+        opened = true;
+        Click(window, "cmdExit");
+    });
+    p.main->Trigger("ConEntryDraft");
+
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(p.state.League.EntryDraftInProgress, core::kFalse16);
+    EXPECT_EQ(p.state.League.CurrentYear, 2027);
+    EXPECT_FALSE(p.state.Menus.Enabled("ConEntryDraft"));
+    EXPECT_TRUE(p.state.Menus.Enabled("EntryDraft"));
+    EXPECT_EQ(p.state.Menus.Caption("EntryDraft"), "Begin Entry Draft");
+    for (std::uint8_t t = 0; t < 4; ++t)  // this year's nine gone, nine new five years ahead
+        EXPECT_EQ(core::PicksHeld(core::ReadPickTable(p.state, t)), 54u) << int(t);
 }
 
 TEST(PersonnelItems, TheOtherModesAndTheProspectWindow) {

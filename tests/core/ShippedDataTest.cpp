@@ -10,8 +10,10 @@
 #include "ShippedData.h"
 #include "core/NameText.h"
 #include "core/Ratings.h"
+#include "core/records/DraftListRec.h"
 #include "core/records/RecordFile.h"
 #include "core/records/ScheduleGameRec.h"
+#include "platform/TextFile.h"
 #include "support/LeagueChecks.h"
 #include "support/TempDir.h"
 
@@ -134,7 +136,8 @@ TEST(ShippedData, InjuryTableCoversEveryClassWithinTheLimits) {
 
 TEST(ShippedData, DemoLeagueIsACompleteLeagueOfSixteenTeamsInFourDivisions) {
     fs::path base = kData / datagen::kDemoFolder / datagen::kDemoBaseName;
-    ExpectValidLeagueFiles(base);
+    // Ready to play: every team's game roster dressed and its lines set.
+    ExpectValidLeagueFiles(base, Lineups::Set);
     auto league = ReadWhole<core::LeagueRec>(datagen::LeagueFile(base, "lge"));
     ASSERT_EQ(league.size(), 1u);
     EXPECT_EQ(league[0].NumTeams, 15);  // stored as the count minus one
@@ -159,6 +162,32 @@ TEST(ShippedData, DemoLeagueIsACompleteLeagueOfSixteenTeamsInFourDivisions) {
     }
     EXPECT_TRUE(ReadFileBytes(datagen::LeagueFile(base, "coa")).size() ==
                 fs::file_size(kData / "default.coa"));
+}
+
+TEST(ShippedData, TheDraftClassHoldsMadeUpNamesThatNobodyCarries) {
+    const fs::path file = kData / datagen::kDraftClassFile;
+    const std::optional<std::vector<std::string>> names = core::ReadDraftNames(file);
+    ASSERT_TRUE(names.has_value());
+    EXPECT_EQ(names->size(), 250u);
+    EXPECT_EQ(platform::ReadTextLines(file), names);  // one name a line, nothing else
+    std::set<std::string> taken;
+    for (const auto& rec : ReadWhole<core::PlayerDBRec>(kData / "default.drs"))
+        taken.insert(core::Condense(rec.Player.Name));
+    for (const auto& coach : ReadWhole<core::CoachRec>(kData / "default.coa"))
+        taken.insert(core::Condense(coach.Name));
+    const fs::path demo = kData / datagen::kDemoFolder / datagen::kDemoBaseName;
+    for (const auto& team : ReadWhole<core::TeamRec>(datagen::LeagueFile(demo, "tms")))
+        taken.insert(core::Condense(team.Owner));
+    for (const auto& list : ReadWhole<core::ProspectRec>(datagen::LeagueFile(demo, "pct")))
+        for (const std::string& name : list.Name) taken.insert(core::Condense(name));
+    std::set<std::string> seen;
+    for (const std::string& name : *names) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(name.size() >= 3 && name.size() <= 22);
+        EXPECT_EQ(name.find_first_of(",\""), std::string::npos);
+        EXPECT_EQ(taken.count(name), 0u);
+        EXPECT_TRUE(seen.insert(name).second) << "duplicate name";
+    }
 }
 
 // The committed files are the tool's output: regenerating them from the fixed seeds gives the

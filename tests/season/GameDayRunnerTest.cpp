@@ -103,6 +103,27 @@ TEST_F(GameDayRunnerTest, PlaysOneDayRecordsItAndListsTheNextDay) {
     EXPECT_EQ(view.Visible(), (std::vector<std::string>{"3 T4 at T0", "4 T5 at T6"}));
 }
 
+TEST_F(GameDayRunnerTest, EveryGamePlayedWritesItsOvertimeCode) {
+    // Team 0 plays every game, so each day holds one; every record carries a stray byte in its
+    // overtime code, as an unplayed record may.
+    std::vector<std::pair<int, int>> games;
+    for (int k = 0; k < 12; ++k) games.emplace_back(0, 1 + k % 7);
+    league.WriteSchedule(games);
+    for (int n = 1; n <= 12; ++n) {
+        core::ScheduleGameRec rec = league.Game(n);
+        rec.OvertimeCode = 121;
+        ASSERT_TRUE(league.Schedule().Write(n, rec));
+    }
+    int regulation = 0;
+    for (int n = 1; n <= 12; ++n) {
+        ASSERT_EQ(runner.RunGameDay().GamesPlayed, 1);
+        const sim::GameEngine& game = *desk.session.LastGame;
+        EXPECT_EQ(league.Game(n).OvertimeCode, game.Overtime ? game.OvertimeCode : 0) << n;
+        regulation += game.Overtime ? 0 : 1;
+    }
+    EXPECT_GT(regulation, 0);
+}
+
 TEST_F(GameDayRunnerTest, EndOfTheSchedule) {
     struct Case {
         const char* what;

@@ -88,7 +88,7 @@ TEST(PlayerDevelopment, AGoaliesDefenceAndScoringOnlyMeetTheBounds) {
     EXPECT_EQ(goalie.Leadership, 40 + 5 - 3);
 }
 
-TEST(PlayerDevelopment, ExperienceAndLeadershipStayWithinAByte) {
+TEST(PlayerDevelopment, ExperienceAndLeadershipStayWithinTheRatingsRange) {
     struct Case {
         int experience, leadership;
         float experienceDraw, leadershipDraw;
@@ -96,9 +96,11 @@ TEST(PlayerDevelopment, ExperienceAndLeadershipStayWithinAByte) {
         std::size_t drawsLeft;
     };
     const Case cases[] = {
-        {255, 254, 0.99F, 0.99F, 255, 255, 0},  // +4 and +6 stop at 255
-        {1, 1, 0.0F, 0.0F, 0, 0, 0},            // -1 and -3 stop at 0
-        {0, 1, 0.99F, 0.99F, 0, 1, 2},          // no experience: both kept, no draws
+        {97, 96, 0.99F, 0.99F, 99, 99, 0},  // +4 and +6 stop at 99
+        {60, 96, 0.5F, 0.5F, 62, 98, 0},    // +2 and +2 within the range
+        {150, 120, 0.0F, 0.0F, 99, 99, 0},  // stored beyond 99: brought down to it
+        {1, 1, 0.0F, 0.0F, 0, 0, 0},        // -1 and -3 stop at 0
+        {0, 1, 0.99F, 0.99F, 0, 1, 2},      // no experience: both kept, no draws
     };
     for (const Case& c : cases) {
         core::PlayerRec p = Player(core::kCentre, 20, 60);
@@ -147,10 +149,12 @@ TEST(PlayerDevelopment, ReRatedRatingsStayWithinBoundsOverManySeeds) {
         league.Roster().ReadMany(1, 8 * 50, players);
         for (std::size_t n = 0; n < players.size(); ++n) {
             if (!core::HoldsPlayer(players[n])) continue;
-            for (std::size_t r = 0; r < 11; ++r) {
+            for (std::size_t r = 0; r < core::kRatingCount; ++r) {
                 const int value = players[n].*core::kRatingFields[r];
-                ASSERT_GE(value, 25) << "seed " << seed << " record " << n + 1;
-                ASSERT_LE(value, 99) << "seed " << seed << " record " << n + 1;
+                if (r < 11) {
+                    ASSERT_GE(value, 25) << "seed " << seed << " record " << n + 1;
+                }
+                ASSERT_LE(value, 99) << "seed " << seed << " record " << n + 1 << " rating " << r;
             }
         }
     }

@@ -188,6 +188,31 @@ TEST(PlayoffSeeding, ModernShootoutPointsAsTheStandingsCountThem) {
     EXPECT_EQ(league.Pairs(2, 1), (std::vector<std::pair<int, int>>{{1, 0}}));
 }
 
+TEST(PlayoffSeeding, ModernOvertimeLossesEarnAPointWithAndWithoutTheShootout) {
+    // Team 1 went 9-11 with 4 overtime losses: 22 points; team 0 went 10-10: 20 points. Both
+    // miss the playoffs, so team 0 also picks before team 1. With the shoot-out the losses came in
+    // shoot-outs and 3 of team 0's wins too, which count once (Ties holds them as well).
+    for (const bool shootout : {false, true}) {
+        SCOPED_TRACE(shootout ? "shoot-out on" : "shoot-out off");
+        SeedingLeague league({0, 0, 0, 0, 1, 1, 1, 1}, 2);
+        league.state.League.PointSystem = 1;
+        league.state.League.ShootoutOn = shootout ? 1 : 0;
+        league.SetWins({10, 9, 14, 15, 13, 12, 8, 7});
+        core::TeamRec& lateLosses = league.state.Teams[1];
+        lateLosses.OTLosses = 4;
+        if (shootout) {
+            lateLosses.SOLosses = 4;
+            league.state.Teams[0].OTWins = league.state.Teams[0].Ties = 3;
+        }
+
+        ASSERT_TRUE(SeedPlayoffs(league.state, {}).ok());
+        EXPECT_EQ(league.Seeds(), (std::vector<int>{3, 2, 4, 5, 1, 0, 6, 7}));
+        EXPECT_EQ(league.Pairs(2, 2), (std::vector<std::pair<int, int>>{{3, 2}, {4, 5}}));
+        EXPECT_EQ(league.Column(&core::TeamRec::Priority),
+                  (std::vector<int>{2, 3, 6, 7, 5, 4, 1, 0}));
+    }
+}
+
 TEST(PlayoffSeeding, BeforeAnyGameTheTeamsStandInReverseOrder) {
     SeedingLeague league(Alternating(8), 2);
     ASSERT_TRUE(SeedPlayoffs(league.state, {}).ok());

@@ -73,7 +73,7 @@ TEST(Standings, PointsAndGamesOfOneTeamByPointSystem) {
     const Case cases[] = {
         {"Classic", 0, false, false, 24, 19},
         {"Modern with shoot-out", 1, true, false, 23, 15},
-        {"Modern without shoot-out", 1, false, false, 24, 19},
+        {"Modern without shoot-out: the overtime losses count too", 1, false, false, 27, 19},
         {"American", 2, false, false, 20, 19},
         {"Swedish", 3, false, false, 35, 19},
         {"Classic, playoffs", 0, false, true, 24, 19},

@@ -106,6 +106,9 @@ struct UpdateLeague : testing::PlayableLeague {
                     continue;
                 if (t == 0 && i == 0) {
                     p.Intensity = 99;
+                    p.Speed = 200;  // ratings beyond the league files' 0..99
+                    p.Experience = 150;
+                    p.Leadership = 100;
                     p.Salary = 777000;
                     p.Contract = 5;
                     p.Suspension = 0;
@@ -178,7 +181,13 @@ TEST(UpdatePlayerStats, MatchedPlayersTakeTheirNewRecords) {
             EXPECT_EQ(p.Name, name);
             EXPECT_EQ(p.Intensity, 99) << i;
             EXPECT_EQ(p.Goals, 40) << i;
+            for (const core::RatingField field :
+                 {&core::PlayerRec::Speed, &core::PlayerRec::Experience,
+                  &core::PlayerRec::Leadership})
+                EXPECT_EQ(p.*field, 99) << i;
         }
+        // The database keeps its own values.
+        EXPECT_EQ(core::ReadDrsRecord(league.state->SwapDrs, 2).Player.Leadership, 100);
         const core::PlayerRec p0 = league.Player(0, 0);
         EXPECT_EQ(p0.Suspension, 3);
         EXPECT_EQ(p0.Contract, 2);

@@ -54,7 +54,7 @@ void ExpectAlignment(const core::LeagueRec& league, const std::vector<core::Team
 }
 
 void ExpectTeamsAndPriority(const std::vector<core::TeamRec>& teams,
-                            const std::vector<core::PriorityRec>& priority) {
+                            const std::vector<core::PriorityRec>& priority, Lineups lineups) {
     std::set<std::string> names, abbrevs;
     ASSERT_EQ(priority.size(), teams.size());
     for (std::size_t t = 0; t < teams.size(); ++t) {
@@ -66,7 +66,7 @@ void ExpectTeamsAndPriority(const std::vector<core::TeamRec>& teams,
         EXPECT_GT(team.Seats, 0);
         EXPECT_GT(team.TicketPrice, 0);
         EXPECT_GT(team.Cash, 0);
-        EXPECT_EQ(team.LinesValid, core::kFalse16);
+        EXPECT_EQ(team.LinesValid, lineups == Lineups::Set ? core::kTrue16 : core::kFalse16);
         ASSERT_LT(team.Priority, priority.size());
         EXPECT_EQ(priority[team.Priority].Team, t) << "priority place " << int(team.Priority);
     }
@@ -92,6 +92,37 @@ void ExpectCoachLinks(const std::vector<core::TeamRec>& teams,
         }
 }
 
+// The dressed players of a team with lines: twenty, healthy and unsuspended, 2 goalies among them;
+// every slot of its even-strength units and its starting goalie holds one of them, and every
+// filled slot of any unit a dressed player.
+void ExpectLineup(std::size_t t, const core::PlayerRec* places, const core::TeamRec& team) {
+    SCOPED_TRACE("team " + std::to_string(t));
+    int dressed = 0, goalies = 0;
+    for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
+        const core::PlayerRec& p = places[i];
+        if (!core::HoldsPlayer(p) || core::RosterLevel(p.Status) != core::kDressed) continue;
+        ++dressed;
+        goalies += p.Position == core::kGoalie;
+        EXPECT_FALSE(core::IsInjured(p.Status)) << p.Name;
+        EXPECT_EQ(p.Suspension, 0) << p.Name;
+    }
+    EXPECT_EQ(dressed, 20);
+    EXPECT_EQ(goalies, 2);
+    auto isDressed = [&](std::uint8_t place) {
+        return place < core::kTeamPlaces && core::HoldsPlayer(places[place]) &&
+               core::RosterLevel(places[place].Status) == core::kDressed;
+    };
+    for (std::size_t u = 0; u < core::TeamRec::kLineUnits; ++u)
+        for (std::size_t slot = 0; slot < core::TeamRec::kLineSlots; ++slot) {
+            const std::uint8_t place = team.Lines[u][slot];
+            const bool required = u < 4 || (u == 12 && slot == 0);
+            if (required || place != core::kNone) {
+                EXPECT_TRUE(isDressed(place)) << u << "/" << slot;
+            }
+        }
+    EXPECT_EQ(places[team.Lines[12][0]].Position, core::kGoalie);
+}
+
 // One team's roster against the minimums a game needs and the league's database.
 void ExpectRoster(std::size_t t, const core::PlayerRec* places,
                   const std::map<std::string, const core::PlayerDBRec*>& database,
@@ -105,13 +136,14 @@ void ExpectRoster(std::size_t t, const core::PlayerRec* places,
         ++named;
         SCOPED_TRACE("team " + std::to_string(t) + " place " + std::to_string(i) + " " + p.Name);
         ASSERT_LT(p.Position, core::kPositionCount);
-        EXPECT_TRUE(p.Status == core::kFarm || p.Status == core::kScratched);
+        EXPECT_TRUE(p.Status == core::kFarm || p.Status == core::kScratched ||
+                    p.Status == core::kDressed);
         EXPECT_EQ(p.Suspension, 0);
         EXPECT_EQ(p.Condition, 100);
         EXPECT_GE(p.Contract, 1);
         EXPECT_TRUE(p.Number >= 1 && p.Number <= 99 && numbers.insert(p.Number).second);
         EXPECT_TRUE(leagueNames.insert(p.Name).second);
-        if (p.Status == core::kScratched) ++healthyPros[p.Position];
+        if (p.Status != core::kFarm) ++healthyPros[p.Position];
         if (p.Status == core::kFarm && p.Position == core::kGoalie) ++farmGoalies;
         auto found = database.find(p.Name);
         ASSERT_NE(found, database.end());
@@ -168,7 +200,7 @@ void ExpectOwnPicks(std::size_t t, const core::PickTableRec& table) {
 
 }  // namespace
 
-void ExpectValidLeagueFiles(const fs::path& base) {
+void ExpectValidLeagueFiles(const fs::path& base, Lineups lineups) {
     auto leagues = ReadAll<core::LeagueRec>(FileOf(base, "lge"));
     ASSERT_EQ(leagues.size(), 1u);
     core::LeagueRec league = leagues[0];
@@ -189,7 +221,7 @@ void ExpectValidLeagueFiles(const fs::path& base) {
     ASSERT_EQ(picks.size(), n);
 
     ExpectAlignment(league, teams);
-    ExpectTeamsAndPriority(teams, priority);
+    ExpectTeamsAndPriority(teams, priority, lineups);
     ExpectCoachLinks(teams, coaches);
 
     std::map<std::string, const core::PlayerDBRec*> byName;
@@ -197,6 +229,7 @@ void ExpectValidLeagueFiles(const fs::path& base) {
     std::set<std::string> leagueNames;
     for (std::size_t t = 0; t < n; ++t) {
         ExpectRoster(t, &places[50 * t], byName, leagueNames);
+        if (lineups == Lineups::Set) ExpectLineup(t, &places[50 * t], teams[t]);
         ExpectProspects(t, prospects[t], byName);
         ExpectOwnPicks(t, picks[t]);
         EXPECT_NE(core::Condense(farms[t].Name), "");

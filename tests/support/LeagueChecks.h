@@ -13,7 +13,11 @@ namespace tvk::testing {
 // order, the coach links both ways, rosters (25-30 players, the pro minimums of each position
 // healthy and unsuspended, a farm goalie, unique jersey numbers, each player marked in the league's
 // database), prospects, and every team's own full draft-pick table.
-void ExpectValidLeagueFiles(const std::filesystem::path& base);
+// Game rosters and lines: NotSet as a new league's teams come (nobody dressed, lines not valid);
+// Set as the automatic roster and lines leave them (20 healthy players dressed, every line slot
+// of a dressed player, lines valid).
+enum class Lineups { NotSet, Set };
+void ExpectValidLeagueFiles(const std::filesystem::path& base, Lineups lineups = Lineups::NotSet);
 
 // Checks that the files at `base` hold exactly the records of `expected`, byte for byte.
 void ExpectFilesHold(const std::filesystem::path& base, const datagen::GeneratedLeague& expected);

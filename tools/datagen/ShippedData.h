@@ -17,11 +17,16 @@ namespace tvk::datagen {
 inline constexpr std::uint64_t kDatabaseSeed = 1001;
 inline constexpr std::uint64_t kCoachSeed = 2002;
 inline constexpr std::uint64_t kDemoSeed = 3003;
+inline constexpr std::uint64_t kDraftClassSeed = 5005;
 inline constexpr std::size_t kDatabasePlayers = 1000;
 inline constexpr std::size_t kTemplateCoaches = 80;
+inline constexpr std::size_t kDraftClassNames = 250;
+
+// The made-up draft class beside the templates: a names file for the entry draft.
+inline constexpr char kDraftClassFile[] = "draftclass.txt";
 
 // The demo league: data/demo/demo.<ext>, 16 teams in two conferences of two divisions, with a
-// season schedule.
+// season schedule, every team's game roster dressed and its lines set.
 inline constexpr char kDemoFolder[] = "demo";
 inline constexpr char kDemoBaseName[] = "demo";
 
@@ -31,6 +36,7 @@ struct ShippedData {
     std::vector<core::InjuryTypeRec> InjuryTypes;     // inj.dtf
     GeneratedLeague Demo;                             // demo/demo.*
     std::vector<core::ScheduleGameRec> DemoSchedule;  // demo/demo.scx
+    std::vector<std::string> DraftClass;              // draftclass.txt
 };
 
 // Everything the data folder holds, made from the fixed seeds above.

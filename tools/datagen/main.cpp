@@ -13,7 +13,10 @@
 //   DATA_DIR/demo/demo.*   the demo league "Demo League", base name demo: 16 teams in two
 //                          conferences of two divisions, with the files .lge .tms .frm .ros .pct
 //                          .dpk .pri .drs .coa and its season schedule .scx, made by the
-//                          schedule maker
+//                          schedule maker, every team's game roster and lines set by the
+//                          program's automatic roster and lines
+//   DATA_DIR/draftclass.txt a draft class for the entry draft: 250 made-up names, one a line,
+//                          none of them a player, coach or manager of the files above
 //
 // The option template default.lge is not shipped: start-up writes it when it is missing. The
 // program copies these files into a new program folder at its first start; the demo league's
@@ -37,9 +40,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf(
-        "tvk-datagen: %zu players, %zu coaches, %zu injury types and a league of %d teams "
-        "written to %s\n",
+        "tvk-datagen: %zu players, %zu coaches, %zu injury types, a league of %d teams and a "
+        "draft class of %zu names written to %s\n",
         data.Database.size(), data.Coaches.size(), data.InjuryTypes.size(),
-        static_cast<int>(data.Demo.League.NumTeams), dataDir.string().c_str());
+        static_cast<int>(data.Demo.League.NumTeams), data.DraftClass.size(),
+        dataDir.string().c_str());
     return 0;
 }

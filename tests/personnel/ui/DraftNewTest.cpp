@@ -277,6 +277,33 @@ TEST(DraftNewWindow, TheLastPickClosesTheWindowInTheMiddleOfAddRandom) {
     EXPECT_EQ(core::PicksHeld(core::ReadPickTable(f.state, 0)), 54u);  // 45 + 9 new
 }
 
+TEST(DraftNewWindow, AddRandomInTheEntryDraftNamesTheTeamsThatPicked) {
+    DraftWindow f;
+    f.state.League.DraftRounds = 2;
+    f.state.League.EntryDraftInProgress = core::kTrue16;
+    std::string reason;
+    ASSERT_TRUE(
+        ReplaceDraftList(f.state.SwapDft, {"Ann Lee", "Bo Day", "Cy Fox", "Di Gee"}, reason));
+    f.Open(2);
+    f.SetRandoms("3");
+    f.ui.SetAcceptUnexpectedOkBoxes(true);
+
+    Click(f.window.get(), "AddRandom");
+
+    ASSERT_FALSE(f.ui.Boxes().empty());
+    EXPECT_EQ(f.ui.Boxes().back().title, "Bulk Random Players Assigned");
+    std::string expected = "Bulk Random Players Assigned\r";
+    std::vector<std::string> lines(3);
+    for (const core::DraftListRec& rec : ReadDraftList(f.state.SwapDft))
+        if (rec.Drafted != core::kFalse16)
+            lines.at(rec.OverallPick - 1) =
+                core::Condense(rec.DraftedBy) + ": " + core::Condense(rec.Name) + "\r";
+    for (const std::string& line : lines) expected += line;
+    EXPECT_EQ(f.ui.Boxes().back().text, expected);
+    EXPECT_NE(expected.find("Ants: "), std::string::npos);
+    EXPECT_NE(expected.find("Cats: "), std::string::npos);
+}
+
 TEST(DraftNewWindow, ModeThreeOpensWithNothingSelected) {
     DraftWindow f(4);
     f.state.Teams[2].ExpansionTeam = f.state.Teams[3].ExpansionTeam = 1;
