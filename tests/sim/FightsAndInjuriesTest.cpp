@@ -73,6 +73,32 @@ TEST(Fights, DrawAndDecisiveFight) {
     }
 }
 
+TEST(Fights, FightStrength) {
+    // (IT + 1.5 x DI + 2.5 x ST + Rand(10)) x condition / 100, with the effective ratings and the
+    // in-game condition of the fighter.
+    struct Case {
+        float it, di, st;
+        int rand;
+        float condition;
+        double strength;
+    } cases[] = {
+        {0, 0, 6, 5, 100, 20},            // 15 + 5
+        {5, 4, 6, 7, 100, 33},            // 5 + 6 + 15 + 7
+        {5, 4, 6, 7, 80, 26.4},           // 33 x 0.8
+        {2.5f, 3, 8.5f, 1, 100, 29.25},   // 2.5 + 4.5 + 21.25 + 1
+        {2.5f, 3, 8.5f, 10, 50, 19.125},  // 38.25 x 0.5
+    };
+    for (const Case& c : cases) {
+        Fight f(c.st, c.st, c.di, c.di);
+        auto& r = f.e->GameTeam[1].Rating[kFighter];
+        r[kIntensity] = c.it;
+        f.e->GameTeam[1].Condition[kFighter] = c.condition;
+        f.Draws({{c.rand, 10}});
+        EXPECT_NEAR(f.e->FightStrength(1, kFighter), c.strength, 1e-5)
+            << c.it << " " << c.di << " " << c.st << " " << c.rand << " " << c.condition;
+    }
+}
+
 TEST(Fights, RepeatFightersAreEjectedAndAnInjuringWinnerToo) {
     {
         Fight f(6.0f, 6.0f, 0, 0);
@@ -289,6 +315,17 @@ TEST(Injuries, RecoveryStep) {
         {core::kScratched, 6, 18, 1, 6, 19, false},  // 20 or less keeps the class
         {core::kDressed, 9, 50, 1, 4, 51, false},    // a class above 7 recovers as 6
         {core::kDressed, 2, 99, 6, 0, 100, true},    // never above 100
+        // The class is the first one whose mark (85, 75, 60, 50, 40, 20 for classes 1 to 6) the
+        // condition is above: a condition on a mark belongs to the next class.
+        {core::kDressed, 1, 84, 1, 2, 85, false},
+        {core::kDressed, 2, 80, 6, 1, 86, false},
+        {core::kDressed, 2, 70, 5, 3, 75, false},
+        {core::kDressed, 3, 57, 3, 4, 60, false},
+        {core::kDressed, 4, 48, 2, 5, 50, false},
+        {core::kDressed, 5, 39, 1, 6, 40, false},
+        {core::kDressed, 5, 19, 1, 5, 20, false},  // at 20 the class stays
+        {core::kDressed, 5, 19, 2, 6, 21, false},
+        {core::kDressed, 1, 94, 1, 1, 95, false},  // healed only above 95
     };
     for (const Case& c : cases) {
         LeagueRig r;

@@ -38,6 +38,38 @@ TEST(GameDriver, FatigueOnTheIceAndRecoveryOnTheBench) {
     EXPECT_FLOAT_EQ(e.GameTeam[0].Condition[kFirstCentre + 1], 90.0f);  // capped at 90
 }
 
+TEST(GameDriver, IntermissionRestsEveryDressedPlayerFiveUpToHisConditionBeforeTheGame) {
+    // Whatever his state, a dressed player gains 5 at the end of a period, but never passes the
+    // condition he brought into the game; a player not dressed is left alone.
+    constexpr std::uint8_t kScratchedPlayer = kFirstDefence + 5;
+    struct Case {
+        std::uint8_t place;
+        int state, before;
+        float condition, after;
+    } cases[] = {
+        {kFirstCentre + 1, kBench, 100, 80.0f, 85.0f},
+        {kFirstCentre, kOnIce, 100, 62.5f, 67.5f},
+        {kFirstCentre + 2, kInBox, 100, 97.0f, 100.0f},  // 102 capped at 100
+        {kFirstCentre + 3, kInjured, 90, 86.0f, 90.0f},  // 91 capped at his 90
+        {kFirstLeftWing + 3, kEjected, 100, 40.0f, 45.0f},
+        {kGoalie1, kBench, 100, 94.0f, 99.0f},  // the goalie in the net
+        {kScratchedPlayer, kNotDressed, 100, 70.0f, 70.0f},
+    };
+    Rig rig;
+    rig.t.Roster[0][kScratchedPlayer].Status = core::kScratched;
+    for (const Case& c : cases)
+        rig.t.Roster[0][c.place].Condition = static_cast<std::uint8_t>(c.before);
+    GameEngine& e = rig.Setup();
+    GameTeamRec& g = e.GameTeam[0];
+    for (const Case& c : cases) {
+        ASSERT_EQ(g.PlayerState[c.place] == kNotDressed, c.state == kNotDressed) << int{c.place};
+        g.PlayerState[c.place] = static_cast<std::int16_t>(c.state);
+        g.Condition[c.place] = c.condition;
+    }
+    e.EndOfPeriod();
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(g.Condition[c.place], c.after) << int{c.place};
+}
+
 TEST(GameDriver, BoxTimersCountDownAndReturnThePlayer) {
     Rig rig;
     GameEngine& e = rig.Setup();

@@ -6,6 +6,7 @@
 // new values from the code before any speed work on top of it, never from the faster code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -155,11 +156,17 @@ TEST(GameFingerprint, EngineGamesPlayAsBefore) {
     EXPECT_EQ(f.Value(), 0xF2DC136688F9C4DAull);
 }
 
-// The fingerprint of 128 counted games on a fixture league; with `inRun` they are played as a run
-// plays them, the working copies kept open. `workingCopies` receives the working copies' bytes
-// after the games.
-std::uint64_t CountedGamesFingerprint(bool inRun,
-                                      std::map<std::string, std::string>& workingCopies) {
+// The fingerprints of counted games on a fixture league: 128 regular-season games, then the first
+// playoff round (eight best-of-seven series, the higher seed at home in games 1, 2, 5 and 7) with
+// its series recorded. With `inRun` they are played as a run plays them, the working copies kept
+// open. `workingCopies` receives the working copies' bytes after the games.
+struct CountedFingerprints {
+    std::uint64_t regularSeason = 0;
+    std::uint64_t playoffs = 0;
+};
+
+CountedFingerprints CountedGamesFingerprints(bool inRun,
+                                             std::map<std::string, std::string>& workingCopies) {
     testing::FixtureLeague fixture(testing::SixteenTeams(11));
     core::LeagueState state = fixture.Load();
     platform::ScriptedUi ui;
@@ -177,51 +184,100 @@ std::uint64_t CountedGamesFingerprint(bool inRun,
     GameSession session(99);
     session.MultiDayRun = true;
     GameServices services{state, ui, clock, teamState, session};
-    Fingerprint f;
     std::optional<core::KeepRecordFilesOpen> run;
     if (inRun) run.emplace(state.OpenFiles);
     const int teams = state.League.NumTeams;
     int game = 0;
+    auto play = [&](Fingerprint& f, int visitor, int home, const std::string& boxScoreName) {
+        session.CurrentGameNumber = ++game;
+        const GameResult result = PlayGame(services, visitor, home);
+        AddGame(f, *session.LastGame, result);
+        f.Text(session.LastGame->FarmBoxText);
+        const std::string boxScore =
+            testing::ReadFileBytes(state.AppDir / "TRANSFER" / (boxScoreName + ".html"));
+        EXPECT_FALSE(boxScore.empty()) << boxScoreName;
+        f.Text(boxScore);
+        for (int slot = 0; slot < 2; ++slot)
+            for (const core::PlayerRec& p : state.RosterBuffer[slot]) f.Record(p);
+    };
+    auto addLeague = [&](Fingerprint& f) {
+        ReportGameFileFailures(services);
+        EXPECT_TRUE(ui.Boxes().empty());
+        for (int t = 0; t < teams; ++t) {
+            f.Record(state.Teams[t]);
+            f.Record(state.FarmTeams[t]);
+        }
+        f.Text(testing::ReadFileBytes(state.SwapTra));
+    };
+
+    CountedFingerprints result;
+    Fingerprint regular;
     for (int round = 1; round <= 8; ++round) {
         for (int visitor = 0; visitor < teams; ++visitor) {
             const int home = (visitor + round) % teams;
-            session.CurrentGameNumber = ++game;
-            const GameResult result = PlayGame(services, visitor, home);
-            AddGame(f, *session.LastGame, result);
-            f.Text(session.LastGame->FarmBoxText);
-            const std::string boxScore = testing::ReadFileBytes(
-                state.AppDir / "TRANSFER" / (state.LeagueName + std::to_string(game) + ".html"));
-            EXPECT_FALSE(boxScore.empty()) << "game " << game;
-            f.Text(boxScore);
-            for (int slot = 0; slot < 2; ++slot)
-                for (const core::PlayerRec& p : state.RosterBuffer[slot]) f.Record(p);
+            play(regular, visitor, home, state.LeagueName + std::to_string(game + 1));
         }
     }
-    ReportGameFileFailures(services);
-    EXPECT_TRUE(ui.Boxes().empty());
-    for (int t = 0; t < teams; ++t) {
-        f.Record(state.Teams[t]);
-        f.Record(state.FarmTeams[t]);
+    addLeague(regular);
+    result.regularSeason = regular.Value();
+
+    // The first round of a sixteen-team playoff: seed s meets seed 15 - s.
+    state.League.SeasonOver = core::kTrue16;
+    state.League.InPlayoffs = core::kTrue16;
+    state.League.PlayoffFormat = 0;
+    core::PlayoffRec& playoffs = state.Playoffs;
+    playoffs.Round = 1;
+    constexpr int kSeries = 8;
+    for (int s = 0; s < kSeries; ++s) {
+        playoffs.HighSeed[0][s] = static_cast<std::uint8_t>(s);
+        playoffs.LowSeed[0][s] = static_cast<std::uint8_t>(teams - 1 - s);
     }
-    f.Text(testing::ReadFileBytes(state.SwapTra));
+    Fingerprint playoff;
+    int played = 0;
+    for (int k = 0; k < 7; ++k) {
+        const bool highAtHome = k == 0 || k == 1 || k == 4 || k == 6;
+        for (int s = 0; s < kSeries; ++s) {
+            if (playoffs.SeriesOver[0][s] != 0) continue;
+            const int high = playoffs.HighSeed[0][s], low = playoffs.LowSeed[0][s];
+            play(playoff, highAtHome ? low : high, highAtHome ? high : low,
+                 state.LeagueName + "-R1-" + std::to_string(game + 1));
+            ++played;
+        }
+    }
+    for (int s = 0; s < kSeries; ++s) {
+        EXPECT_NE(playoffs.SeriesOver[0][s], 0) << "series " << s;
+        EXPECT_EQ(std::max(playoffs.HighWins[0][s], playoffs.LowWins[0][s]), 4) << "series " << s;
+    }
+    EXPECT_GE(played, 4 * kSeries);
+    addLeague(playoff);
+    playoff.Record(playoffs);
+    result.playoffs = playoff.Value();
+
     run.reset();
     for (const auto& entry : std::filesystem::directory_iterator(state.AppDir))
         if (entry.path().filename().string().rfind("swp.", 0) == 0)
             workingCopies[entry.path().filename().string()] = testing::ReadFileBytes(entry.path());
-    return f.Value();
+    return result;
 }
+
+constexpr std::uint64_t kRegularSeasonFingerprint = 0xAE4690E252F4F855ull;
+constexpr std::uint64_t kPlayoffFingerprint = 0x3DA20E5D3DACB4D4ull;
 
 TEST(GameFingerprint, CountedGamesRecordAsBefore) {
     std::map<std::string, std::string> files;
-    EXPECT_EQ(CountedGamesFingerprint(false, files), 0xAE4690E252F4F855ull);
+    const CountedFingerprints f = CountedGamesFingerprints(false, files);
+    EXPECT_EQ(f.regularSeason, kRegularSeasonFingerprint);
+    EXPECT_EQ(f.playoffs, kPlayoffFingerprint);
 }
 
 // A run keeps the working copies open and writes only the records that changed: the games, and
 // every byte of the working copies, are as before.
 TEST(GameFingerprint, CountedGamesInARunRecordAsBefore) {
     std::map<std::string, std::string> alone, inRun;
-    EXPECT_EQ(CountedGamesFingerprint(true, inRun), 0xAE4690E252F4F855ull);
-    CountedGamesFingerprint(false, alone);
+    const CountedFingerprints f = CountedGamesFingerprints(true, inRun);
+    EXPECT_EQ(f.regularSeason, kRegularSeasonFingerprint);
+    EXPECT_EQ(f.playoffs, kPlayoffFingerprint);
+    CountedGamesFingerprints(false, alone);
     EXPECT_EQ(inRun.size(), alone.size());
     // The league record's copy (swp.l) names its fixture's folder, which differs; games do not
     // write it.

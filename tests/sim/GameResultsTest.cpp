@@ -2,6 +2,8 @@
 // suspensions and playoff series.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "SimTeams.h"
 
 namespace tvk::sim::test {
@@ -221,6 +223,68 @@ TEST(GameResults, PlayerStatisticsAndCondition) {
                 EXPECT_GE(roster[p].Condition, 95);
                 EXPECT_LE(roster[p].Condition, 100);
             }
+}
+
+TEST(GameResults, HatTrickAtThreeGoals) {
+    // Three goals or more in the game make a hat trick: a game note and one more in the record.
+    constexpr std::uint8_t kScorer = kFirstCentre + 3;
+    for (const int goals : {2, 3, 4}) {
+        LeagueGame g;
+        g.Setup();
+        g.Finish(0, 0);
+        g.e->GameTeam[0].Goals[kScorer] = goals;
+        RecordGameResults(*g.e, g.services);
+        const bool hatTrick = goals >= 3;
+        EXPECT_EQ(g.Player(0, kScorer).HatTricks, hatTrick ? 1 : 0) << goals;
+        EXPECT_EQ(g.Player(0, kScorer).Goals, goals);
+        const auto& notes = g.e->GameNotes;
+        EXPECT_EQ(std::count(notes.begin(), notes.end(), "Al VIS05 scores a hat trick<BR>"),
+                  hatTrick ? 1 : 0)
+            << goals;
+    }
+}
+
+TEST(GameResults, WearAndRestOfASkaterAfterTheGame) {
+    // A skater of effective Endurance E, condition 97 before the game; every draw of the recording
+    // is the one given. More than 1500 seconds on the ice wear him by 1 when Rand(20) > 2 x E; a
+    // day he does not play (not dressed, or dressed and never on the ice) rests him by 1 when
+    // Rand(19) < 2 x E; from 1 to 1500 seconds nothing changes. A healthy player leaves with 95
+    // to 100 all the same.
+    struct Case {
+        const char* what;
+        bool dressed;
+        int seconds;
+        float endurance, draw;
+        int after;
+    } cases[] = {
+        {"1505 s, Rand(20) 11 above 10: worn", true, 1505, 5, FirstDrawFor(11, 20), 96},
+        {"1505 s, Rand(20) 10: not worn", true, 1505, 5, LastDrawFor(10, 20), 97},
+        {"1505 s, Rand(20) 10 above 9.8: worn", true, 1505, 4.9f, LastDrawFor(10, 20), 96},
+        {"1505 s, Rand(20) 10 against 10.4: not worn", true, 1505, 5.2f, FirstDrawFor(10, 20), 97},
+        {"1500 s, Rand(20) 20: not worn", true, 1500, 5, TopDraw(), 97},
+        {"1500 s, Rand(19) 1: not rested", true, 1500, 5, 0.0f, 97},
+        {"5 s, Rand(19) 1: not rested", true, 5, 5, 0.0f, 97},
+        {"never on the ice, Rand(19) 9 below 10: rested", true, 0, 5, LastDrawFor(9, 19), 98},
+        {"never on the ice, Rand(19) 10: not rested", true, 0, 5, FirstDrawFor(10, 19), 97},
+        {"not dressed, Rand(19) 9 below 9.2: rested", false, 0, 4.6f, LastDrawFor(9, 19), 98},
+        {"not dressed, Rand(19) 10 against 9.8: not rested", false, 0, 4.9f, FirstDrawFor(10, 19),
+         97},
+        {"not dressed, Rand(19) 19: not rested", false, 0, 9.5f, TopDraw(), 97},
+    };
+    constexpr std::uint8_t kSkater = kFirstCentre + 3;
+    for (const Case& c : cases) {
+        LeagueGame g;
+        g.Player(0, kSkater).Condition = 97;
+        g.Setup();
+        g.Finish(2, 1);
+        GameTeamRec& v = g.e->GameTeam[0];
+        if (!c.dressed) v.PlayerState[kSkater] = kNotDressed;
+        v.TimeOnIce[kSkater] = c.seconds;
+        v.Rating[kSkater][kEndurance] = c.endurance;
+        g.e->Generator().Script(std::vector<float>(400, c.draw));
+        RecordGameResults(*g.e, g.services);
+        EXPECT_EQ(g.Player(0, kSkater).Condition, c.after) << c.what;
+    }
 }
 
 TEST(GameResults, Suspensions) {

@@ -156,6 +156,40 @@ TEST(LinesOnIce, OutOfPositionAndDefensiveRole) {
     for (int s = 0; s < 4; ++s) EXPECT_TRUE(g.DefensiveRole[g.OnIce[s]]);
 }
 
+TEST(LinesOnIce, ALeadOfThreeGivesTheWholeUnitTheDefensiveRoleAndItsTakeawayTerm) {
+    // A unit of two forwards at even strength, each with effective DF 5.5, ST 4, IT 3.25. Leading
+    // by three goals or more, both play the defensive role; a forward in that role adds
+    // Int(DF^2 + ST + IT) = Int(30.25 + 4 + 3.25) = 37 to the takeaway strength whether or not his
+    // effort counts. With both efforts failing the strength is 350 + 2 x 37 = 424; without the
+    // role it is the base 350.
+    struct Case {
+        int own, other;
+        bool role;
+    } cases[] = {
+        {3, 0, true}, {5, 2, true}, {9, 1, true}, {2, 0, false}, {4, 2, false}, {0, 3, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.t.Teams[0].Lines[1] = {kFirstCentre, kFirstLeftWing, kNobody, kNobody, kNobody};
+        GameEngine& e = rig.Setup();
+        GameTeamRec& g = e.GameTeam[0];
+        for (const std::uint8_t p : {kFirstCentre, kFirstLeftWing}) {
+            g.Rating[p][kDefence] = 5.5f;
+            g.Rating[p][kStrength] = 4;
+            g.Rating[p][kIntensity] = 3.25f;
+            e.RefreshTerms(0, p);
+        }
+        g.Score = c.own;
+        e.GameTeam[1].Score = c.other;
+        e.PutLineOnIce(0, 1);
+        EXPECT_EQ(g.DefensiveRole[kFirstCentre], c.role) << c.own << ":" << c.other;
+        EXPECT_EQ(g.DefensiveRole[kFirstLeftWing], c.role) << c.own << ":" << c.other;
+        e.GameTeam[1].LineFightLevel = 0;
+        rig.Raw({0.0f, 0.0f});  // both effort rolls fail
+        EXPECT_EQ(e.TakeawayStrength(0), c.role ? 424 : 350) << c.own << ":" << c.other;
+    }
+}
+
 TEST(LinesOnIce, LineValuesAverageThePlayersPutOn) {
     Rig rig;
     rig.t.Teams[0].Lines[0] = {kFirstCentre, kNobody, kNobody, kFirstDefence, kNobody};

@@ -40,6 +40,34 @@ TEST(Penalties, PenaltyTexts) {
     }
 }
 
+TEST(Penalties, InfractionNamesByKindAndRow) {
+    // The name of each kind's row, as every penalty entry shows it. Rows 0..9 come from Rand(10)
+    // for a forward; row 10 only for a goalie (6 + Rand(4)).
+    const char* const names[3][11] = {
+        {"BOARDING", "CHARGING", "CROSS-CHECKING", "HIGHSTICKING", "HOOKING", "ELBOWING",
+         "GOALIE INTERERENCE", "ROUGHING", "ROUGHING", "UNSPORTSMANLIKE-CONDUCT", "DELAY-OF-GAME"},
+        {"BOARDING", "ROUGHING", "CROSS-CHECKING", "HIGHSTICKING", "ELBOWING", "HIGHSTICKING",
+         "BOARDING", "CHARGING", "ROUGHING", "HIGHSTICKING", "UNSPORTSMANLIKE-CONDUCT"},
+        {"CHECKING-FROM-BEHIND", "HEAD-BUTTING", "SPEARING", "KICKING", "HIGHSTICKING",
+         "HIGHSTICKING", "BOARDING", "CROSS-CHECKING", "ELBOWING", "CHARGING", "ABUSE-OF-OFFICIAL"},
+    };
+    const char* const kinds[3] = {"Minor", "Double Minor", "Major"};
+    Rig rig;
+    GameEngine& e = rig.Setup();
+    for (int kind = 1; kind <= 3; ++kind) {
+        for (int row = 0; row <= 10; ++row) {
+            const bool goalie = row == 10;
+            if (goalie)
+                rig.Draws({{1, 10}, {4, 4}});
+            else
+                rig.Draws({{row + 1, 10}});
+            EXPECT_EQ(e.PenaltyText(kind, 0, goalie ? kGoalie : kCentre, false, false, false),
+                      std::string("(") + names[kind - 1][row] + ", " + kinds[kind - 1] + ")")
+                << kind << "/" << row;
+        }
+    }
+}
+
 TEST(Penalties, PronenessByUnitAndPenaltyLevel) {
     // (12.5 - DI)^2 x f + 10 x PL - 50, for a player of effective Discipline DI on the unit on the
     // ice, with the penalty level PL.
@@ -90,6 +118,18 @@ TEST(Penalties, BoxEntryAndTimerOfAMinor) {
     b.Draws({{5, 10}});
     e.BookPenalty(0, minor, false, false);
     EXPECT_EQ(e.PeriodPenalties.substr(36, 4), ", A.");  // the second entry follows ", "
+}
+
+TEST(Penalties, PeriodsPenaltiesLineNamesTheInfraction) {
+    // A major drawn on row 1 is head-butting; the period's line of penalties, which the box score
+    // prints as it stands, carries the entry.
+    Booking b;
+    GameEngine& e = *b.e;
+    b.Draws({{2, 10}});
+    e.BookPenalty(0, PenaltySide{kOffender, 5, 0, 3}, false, false);
+    e.EndOfPeriod();
+    EXPECT_EQ(e.ScoringSummary.back(),
+              "<I>PENALTIES: A. SKATER ABC (HEAD-BUTTING, Major) 07:41</I><BR>");
 }
 
 TEST(Penalties, ServingForAGoalieAndForAnEjectedSkater) {
@@ -299,10 +339,9 @@ TEST(Penalties, PowerPlayGoalReleasesOnePlayer) {
     struct Case {
         int kind, ticks;
         int kindAfter, ticksAfter, stateAfter;
-    } cases[] = {{2, 40, 1, 24, kInBox},
-                 {2, 20, 0, 0, kOnIce},
-                 {1, 10, 0, 0, kOnIce},
-                 {3, 40, 3, 40, kInBox}};
+    } cases[] = {{2, 40, 1, 24, kInBox}, {2, 25, 1, 24, kInBox},  // the second minor stays
+                 {2, 24, 0, 0, kOnIce},                           // one minor left: he returns
+                 {2, 20, 0, 0, kOnIce},  {1, 10, 0, 0, kOnIce},  {3, 40, 3, 40, kInBox}};
     for (const Case& c : cases) {
         Rig rig;
         GameEngine& e = rig.Setup();

@@ -406,6 +406,109 @@ TEST(ShotsAndGoals, FifthGoalAgainstPullsTheGoalieOnce) {
     EXPECT_EQ(e.GameNotes[0].substr(29), " of 1st period<BR>");
 }
 
+// The draws of one goal of the worked shot: time, shooter, both effort rolls, unassisted, scores.
+void ScriptGoal(WorkedShot& w) {
+    w.Raw({0.5f, 0.0f, 0.99f, 0.99f, 0.99f, 0.0f});
+}
+
+TEST(ShotsAndGoals, GoaliesInTheNetsTakeTheDecisionsOnceBothSidesHaveFive) {
+    // Both sides have their backups in the nets while the starters still hold the decisions. A
+    // goal after which each side has five goals or more gives both decisions to the goalies in the
+    // nets, and so does every goal after it; while one side has four or fewer they stay.
+    struct Case {
+        int visitor, home;  // before the visitor's goal
+        bool moves;
+    } cases[] = {
+        {4, 5, true},   // 5:5
+        {5, 5, true},   // 6:5
+        {7, 9, true},   // 8:9
+        {3, 5, false},  // 4:5
+        {4, 4, false},  // 5:4
+        {5, 4, false},  // 6:4
+    };
+    for (const Case& c : cases) {
+        WorkedShot w;
+        GameEngine& e = *w.e;
+        e.GameTeam[0].Score = c.visitor;
+        e.GameTeam[1].Score = c.home;
+        for (GameTeamRec& side : e.GameTeam) side.GoalieOnIce = kGoalie2;
+        ScriptGoal(w);
+        e.ShotAttempt();
+        ASSERT_EQ(e.GameTeam[0].Score, c.visitor + 1);
+        for (const GameTeamRec& side : e.GameTeam)
+            EXPECT_EQ(side.GoalieOfRecord, c.moves ? kGoalie2 : kGoalie1)
+                << c.visitor + 1 << ":" << c.home;
+    }
+}
+
+TEST(ShotsAndGoals, PowerPlayGoalReleasesAPenalisedPlayerOfTheSideScoredOn) {
+    // A defenceman sits in the box (a minor with 10 ticks left, or a double minor with 40). The
+    // visitor's goal with more home players in the box is a power-play goal: the home side's
+    // minor ends at once, its double minor keeps only the second minor (24 ticks). A goal at four
+    // on four, or a short-handed one, releases nobody.
+    constexpr std::uint8_t kBoxed = kFirstDefence + 5;
+    struct Case {
+        const char* what;
+        int visitorKind, homeKind;  // 0: nobody of the side in the box
+        int visitorKindAfter, visitorTicksAfter, homeKindAfter, homeTicksAfter;
+    } cases[] = {
+        {"power play, a minor", 0, 1, 0, 0, 0, 0},
+        {"power play, a double minor", 0, 2, 0, 0, 1, 24},
+        {"four on four", 1, 1, 1, 10, 1, 10},
+        {"short-handed", 1, 0, 1, 10, 0, 0},
+    };
+    for (const Case& c : cases) {
+        WorkedShot w;
+        GameEngine& e = *w.e;
+        const int kinds[2] = {c.visitorKind, c.homeKind};
+        for (int side = 0; side < 2; ++side) {
+            if (kinds[side] == 0) continue;
+            GameTeamRec& g = e.GameTeam[side];
+            g.PlayerState[kBoxed] = kInBox;
+            g.BoxKind[kBoxed] = static_cast<std::uint8_t>(kinds[side]);
+            g.BoxTicks[kBoxed] = kinds[side] == 2 ? 40 : 10;
+            e.TimerStarted(side, kBoxed);
+            g.BoxCount = 1;
+        }
+        ScriptGoal(w);
+        e.ShotAttempt();
+        ASSERT_EQ(e.GameTeam[0].Score, 3) << c.what;
+        const GameTeamRec& v = e.GameTeam[0];
+        const GameTeamRec& h = e.GameTeam[1];
+        EXPECT_EQ(v.BoxKind[kBoxed], c.visitorKindAfter) << c.what;
+        EXPECT_EQ(v.BoxTicks[kBoxed], c.visitorTicksAfter) << c.what;
+        EXPECT_EQ(h.BoxKind[kBoxed], c.homeKindAfter) << c.what;
+        EXPECT_EQ(h.BoxTicks[kBoxed], c.homeTicksAfter) << c.what;
+        // A released player has left the box.
+        if (c.homeKind != 0) {
+            EXPECT_EQ(h.PlayerState[kBoxed] == kInBox, c.homeTicksAfter != 0) << c.what;
+        }
+    }
+}
+
+TEST(ShotsAndGoals, OvertimeGoalEndsThePeriodAndFromTheSecondOvertimeNotesTheWinner) {
+    // A goal in overtime moves the clock to the period's end. Scored in the first overtime period
+    // it leaves no note; in the second or a later one the note names that period's number.
+    for (const int code : {1, 2, 3}) {
+        WorkedShot w;
+        GameEngine& e = *w.e;
+        e.Period = 4;
+        e.Overtime = true;
+        e.OvertimeCode = code;
+        e.PeriodLength = 1200;
+        e.Clock = 301;
+        ScriptGoal(w);
+        e.ShotAttempt();
+        ASSERT_EQ(e.GameTeam[0].Score, 3) << code;
+        EXPECT_EQ(e.Clock, 1200) << code;
+        const std::vector<std::string> notes =
+            code == 1 ? std::vector<std::string>{}
+                      : std::vector<std::string>{"Winning Goal Scored in " + std::to_string(code) +
+                                                 " period of overtime"};
+        EXPECT_EQ(e.GameNotes, notes) << code;
+    }
+}
+
 TEST(ShotsAndGoals, ChangeGoalieKeepsAnInjuredOrEjectedGoaliesState) {
     for (const int state : {kBench, kInBox, kInjured, kEjected, kEjectedCausedInjury}) {
         Rig rig;
