@@ -1,14 +1,17 @@
 // Names and addresses on the pages are text: a team, a player, an owner, an instant-messenger id
 // and an e-mail address holding markup, and a player name holding a zero character, as the box
-// score, the results page, the rosters, general managers and team scoring pages write them.
+// score, the results page, the rosters, general managers and team scoring pages write them; and
+// the news lines that the transactions pages copy.
 #include <gtest/gtest.h>
 
 #include <cctype>
 
+#include "personnel/TradeExecution.h"
 #include "season/GameDayRunner.h"
 #include "season/ResultsPage.h"
 #include "season/SeasonFixture.h"
 #include "team/EmailList.h"
+#include "team/LinesImport.h"
 #include "web/GMsPage.h"
 #include "web/RostersPage.h"
 #include "web/TeamScoringPage.h"
@@ -117,6 +120,20 @@ TEST_F(TextOnPages, MarkupInNamesAndAddressesIsWrittenAsText) {
         EXPECT_EQ(page.find("<script"), std::string::npos) << file;
         EXPECT_EQ(page.find('\0'), std::string::npos) << file;
     }
+}
+
+TEST_F(TextOnPages, NewsLinesCarryNamesAsText) {
+    std::array<personnel::TradeSide, personnel::kTradeSides> sides;
+    sides[0].team = 0;
+    sides[0].players = {{core::AsStored("<b>x</b>&", 22), 0, true}};
+    sides[1].team = 1;
+    sides[1].cash = 2500;
+    EXPECT_EQ(personnel::TradeLogLines(*league.state, sides),
+              (std::vector<std::string>{"To T1: " + kTeam + "<BR>", "To " + kTeam + ": $2,500<BR>",
+                                        "<BR>"}));
+    EXPECT_EQ(team::LinesTransactionText("<b>x</b>& ", {{"A&B"}, {"<i>"}}),
+              kTeam + " assign &lt;i&gt; to minors<BR><BR>\r\n" + kTeam +
+                  " promote A&amp;B to pro roster<BR><BR> \r\n");
 }
 
 }  // namespace
