@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::size_t kNameField = 10;
 
+// The name field as an anchor and every link to it carry it.
+std::string AnchorName(const core::LeagueState& state, int team) {
+    return core::HtmlText(NameField(state, team));
+}
+
 }  // namespace
 
 bool IsLeagueTeam(const core::LeagueState& state, int team) {
@@ -41,8 +46,8 @@ std::string LinkTarget(const core::LeagueState& state, std::string_view fileName
 }
 
 std::string TeamAnchor(const core::LeagueState& state, int team) {
-    return "<A NAME=" + core::HtmlText(NameField(state, team)) + ">" +
-           core::HtmlText(TeamText(state, team)) + "</A>";
+    return "<A NAME=" + AnchorName(state, team) + ">" + core::HtmlText(TeamText(state, team)) +
+           "</A>";
 }
 
 std::string TeamSectionHeading(const core::LeagueState& state, int team) {
@@ -51,8 +56,8 @@ std::string TeamSectionHeading(const core::LeagueState& state, int team) {
 
 std::string TeamLink(const core::LeagueState& state, std::string_view fileName, int team,
                      std::string_view text) {
-    return "<A HREF=" + LinkTarget(state, fileName) + "#" + core::HtmlText(NameField(state, team)) +
-           ">" + core::HtmlText(text) + "</A>";
+    return "<A HREF=" + LinkTarget(state, fileName) + "#" + AnchorName(state, team) + ">" +
+           core::HtmlText(text) + "</A>";
 }
 
 std::string MailLink(std::string_view addresses, std::string_view text) {
