@@ -38,6 +38,18 @@ std::string PercentEncode(std::string_view text) {
             case '?':
                 out += "%3F";
                 break;
+            case '"':
+                out += "%22";
+                break;
+            case '&':
+                out += "%26";
+                break;
+            case '<':
+                out += "%3C";
+                break;
+            case '>':
+                out += "%3E";
+                break;
             default:
                 out += c;
         }

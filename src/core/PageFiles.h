@@ -22,8 +22,9 @@ std::filesystem::path HeadersFolder(const LeagueState& state);
 std::filesystem::path PagePath(const LeagueState& state, std::string_view fileName);
 
 // A file name of TRANSFER as a page's unquoted link target: blank, "#", "%" and "?"
-// percent-encoded, so a league file named "My League" still links to its pages; every other byte
-// as it is.
+// percent-encoded, so a league file named "My League" still links to its pages, and so are the
+// characters of markup ('"', "&", "<", ">"), so no file name can end the attribute or the tag;
+// every other byte as it is.
 std::string PercentEncode(std::string_view text);
 
 // HEADERS/<LeagueName>.hd<number> and .ft<number>: 0 the results page, 1-16 the league pages,

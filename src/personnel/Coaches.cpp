@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/CoachFile.h"
+#include "core/HtmlText.h"
 #include "core/NameText.h"
 #include "core/News.h"
 #include "platform/Text.h"
@@ -206,7 +207,8 @@ void CoachList::HireCoach() {
         }
         if (!oldName.empty())
             (void)core::AppendNews(state_,
-                                   TeamName(state_, t) + " fire Head Coach " + oldName + "<BR><BR>",
+                                   core::HtmlText(TeamName(state_, t)) + " fire Head Coach " +
+                                       core::HtmlText(oldName) + "<BR><BR>",
                                    core::NewsLogs::Pending);
     }
     core::CoachRec hired = core::ReadCoach(state_, *n);
@@ -215,10 +217,11 @@ void CoachList::HireCoach() {
     team.CoachRecord = static_cast<std::uint8_t>(*n);
     hired.Team = t;
     if (!core::WriteCoach(state_, *n, hired)) failures.push_back(state_.SwapCoa.string());
-    if (core::FileResult logged = core::AppendNews(
-            state_,
-            TeamName(state_, t) + " hire Head Coach " + core::Condense(hired.Name) + "<BR><BR>",
-            core::NewsLogs::Pending);
+    if (core::FileResult logged =
+            core::AppendNews(state_,
+                             core::HtmlText(TeamName(state_, t)) + " hire Head Coach " +
+                                 core::HtmlText(core::Condense(hired.Name)) + "<BR><BR>",
+                             core::NewsLogs::Pending);
         !logged)
         failures.push_back(logged.file.string());
     state_.LeagueChanged = true;

@@ -1,6 +1,7 @@
 // Writing the entry draft's page.
 #include "personnel/EntryDraftPage.h"
 
+#include "core/HtmlText.h"
 #include "core/NameText.h"
 #include "personnel/DraftListFile.h"
 #include "personnel/PlayerRows.h"
@@ -22,9 +23,9 @@ const core::DraftListRec* RecordOfPick(const std::vector<core::DraftListRec>& li
 }
 
 std::string MadeLine(int overall, const core::DraftListRec& rec) {
-    std::string line = std::to_string(overall) + ". " + Trim(rec.DraftedBy);
-    if (rec.FromTeam != rec.DraftedBy) line += " (from " + Trim(rec.FromTeam) + ")";
-    return line + ", <B>" + rec.Name + "</B><BR>";
+    std::string line = std::to_string(overall) + ". " + core::HtmlText(Trim(rec.DraftedBy));
+    if (rec.FromTeam != rec.DraftedBy) line += " (from " + core::HtmlText(Trim(rec.FromTeam)) + ")";
+    return line + ", <B>" + core::HtmlText(rec.Name) + "</B><BR>";
 }
 
 // The picks of round `round` (from 1) still to come from pick `first` on, each with the team that
@@ -36,11 +37,12 @@ void ComingPicks(const core::LeagueState& state, const PickTables& tables, int r
         const std::optional<HeldPick> held = FindHeldPick(state, tables, round - 1, pick - 1);
         if (!held) continue;
         std::string line = std::to_string((round - 1) * teams + pick) + ". " +
-                           core::Condense(state.Teams[held->holder].Name);
+                           core::HtmlText(core::Condense(state.Teams[held->holder].Name));
         if (held->holder == held->team)
             line += "<BR>";
         else
-            line += " (from " + core::Condense(state.Teams[held->team].Name) + ")<BR>";
+            line +=
+                " (from " + core::HtmlText(core::Condense(state.Teams[held->team].Name)) + ")<BR>";
         lines.push_back(line);
     }
 }
@@ -50,8 +52,9 @@ void ComingPicks(const core::LeagueState& state, const PickTables& tables, int r
 std::vector<std::string> EntryDraftPage(const core::LeagueState& state, const PickTables& tables,
                                         const std::vector<core::DraftListRec>& list) {
     const std::string league = Trim(state.League.Name);
-    std::vector<std::string> lines = {"<HTML>", "<TITLE>" + league + " Entry Draft</TITLE>",
-                                      "<H1>" + sim::UpperCase(league) + " Entry Draft</H1>"};
+    std::vector<std::string> lines = {
+        "<HTML>", "<TITLE>" + core::HtmlText(league) + " Entry Draft</TITLE>",
+        "<H1>" + core::HtmlText(sim::UpperCase(league)) + " Entry Draft</H1>"};
     const int teams = state.League.NumTeams;
     const int rounds = state.League.DraftRounds;
     // The picks made, up to the first one without a record.
@@ -83,7 +86,7 @@ std::vector<std::string> EntryDraftPage(const core::LeagueState& state, const Pi
         if (rec.Drafted != core::kFalse16) continue;
         if (!headed) lines.push_back("<H2>Available Players</H3>");
         headed = true;
-        lines.push_back(rec.Name + "<BR>");
+        lines.push_back(core::HtmlText(rec.Name) + "<BR>");
     }
     lines.push_back("</HTML>");
     return lines;

@@ -1,6 +1,7 @@
 // The expansion draft's start, exposed players, picks and page.
 #include "personnel/ExpansionDraft.h"
 
+#include "core/HtmlText.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/TeamTransfer.h"
@@ -101,8 +102,8 @@ bool ExpansionPick(core::LeagueState& state, platform::Ui& ui, const PlayerAt& p
     }
     if (!SaveTeamOrSay(state, ui, losing, 0)) return false;
     LogMove(state, ui,
-            core::Condense(state.Teams[gaining].Name) + " acquire " + name +
-                " in expansion draft<BR><BR>");
+            core::HtmlText(core::Condense(state.Teams[gaining].Name)) + " acquire " +
+                core::HtmlText(name) + " in expansion draft<BR><BR>");
     state.LeagueChanged = true;
     return true;
 }
@@ -110,8 +111,8 @@ bool ExpansionPick(core::LeagueState& state, platform::Ui& ui, const PlayerAt& p
 std::vector<std::string> UnprotectedPage(core::LeagueState& state, std::size_t expansionTeams) {
     const double groupLimit = static_cast<double>(expansionTeams) / 2;
     std::vector<std::string> lines = {
-        "<HTML>", "<TITLE>" + state.LeagueName + " Unprotected Players</TITLE>",
-        "<H1>" + sim::UpperCase(state.League.Name) + " Unprotected Players</H1>"};
+        "<HTML>", "<TITLE>" + core::HtmlText(state.LeagueName) + " Unprotected Players</TITLE>",
+        "<H1>" + core::HtmlText(sim::UpperCase(state.League.Name)) + " Unprotected Players</H1>"};
     for (std::uint8_t t = 0; t < state.League.NumTeams; ++t) {
         core::loadteam(state, t, 0);
         core::TeamRec& team = state.Teams[t];
@@ -123,13 +124,15 @@ std::vector<std::string> UnprotectedPage(core::LeagueState& state, std::size_t e
             if (!Exposed(p) || GroupLosses(team, p.Position) >= groupLimit) continue;
             if (!listed) {
                 listed = true;
-                lines.push_back("<H3>" + core::Condense(team.Name) + "</H3>");
+                lines.push_back("<H3>" + core::HtmlText(core::Condense(team.Name)) + "</H3>");
                 lines.push_back(
                     "<PRE>Player                 AG CO     SALARY  PO IT SP ST EN DU DI SK PA PC "
                     "DF SC EX LD OV");
             }
             platform::ColumnText row;
-            row.Add(core::Condense(p.Name)).Column(23).Add(platform::PrintNumber(p.Age));
+            core::AddHtmlText(row, core::Condense(p.Name))
+                .Column(23)
+                .Add(platform::PrintNumber(p.Age));
             row.Column(27).Add(platform::PrintNumber(p.Contract));
             AddSalary(row, 39, p.Salary);
             row.Add(RatingColumns(p));

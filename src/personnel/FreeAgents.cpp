@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/HtmlText.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/TeamTransfer.h"
@@ -104,17 +105,17 @@ bool SignFreeAgent(core::LeagueState& state, platform::Ui& ui, const PlayerAt& a
     }
     if (!SaveTeamOrSay(state, ui, agent.team, 0)) return false;
     LogMove(state, ui,
-            core::Condense(state.Teams[signing].Name) + " sign " + name + " to a " +
-                std::to_string(*years) + " year, " + platform::FormatNumber(*salary, "$0,000") +
-                " contract<BR><BR>");
+            core::HtmlText(core::Condense(state.Teams[signing].Name)) + " sign " +
+                core::HtmlText(name) + " to a " + std::to_string(*years) + " year, " +
+                platform::FormatNumber(*salary, "$0,000") + " contract<BR><BR>");
     state.LeagueChanged = true;
     return true;
 }
 
 std::vector<std::string> FreeAgentsPage(core::LeagueState& state) {
     std::vector<std::string> lines = {
-        "<HTML>", "<TITLE>" + state.LeagueName + " Free Agents</TITLE>",
-        "<H1>" + sim::UpperCase(state.LeagueName) + " Free Agents</H1>"};
+        "<HTML>", "<TITLE>" + core::HtmlText(state.LeagueName) + " Free Agents</TITLE>",
+        "<H1>" + core::HtmlText(sim::UpperCase(state.LeagueName)) + " Free Agents</H1>"};
     for (std::uint8_t t = 0; t < state.League.NumTeams; ++t) {
         core::loadteam(state, t, 0);
         bool listed = false;
@@ -123,13 +124,16 @@ std::vector<std::string> FreeAgentsPage(core::LeagueState& state) {
             if (!IsFreeAgent(p)) continue;
             if (!listed) {
                 listed = true;
-                lines.push_back("<H3>" + core::Condense(state.Teams[t].Name) + "</H3>");
+                lines.push_back("<H3>" + core::HtmlText(core::Condense(state.Teams[t].Name)) +
+                                "</H3>");
                 lines.push_back(
                     "<PRE>Player                 AG   ST      SALARY  PO IT SP ST EN DU DI SK PA "
                     "PC DF SC EX LD OV");
             }
             platform::ColumnText row;
-            row.Add(core::Condense(p.Name)).Column(23).Add(platform::PrintNumber(p.Age));
+            core::AddHtmlText(row, core::Condense(p.Name))
+                .Column(23)
+                .Add(platform::PrintNumber(p.Age));
             row.Column(29).Add(p.Age < state.League.UnrestrictedAge ? "RFA" : "UFA");
             AddSalary(row, 42, p.Salary);
             row.Add(RatingColumns(p));

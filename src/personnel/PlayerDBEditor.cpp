@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "core/HtmlText.h"
 #include "core/NameText.h"
 #include "core/PageFiles.h"
 #include "core/PlayerDatabase.h"
@@ -138,16 +139,17 @@ std::vector<std::string> PlayersPageLines(const std::string& leagueName,
                                           const std::vector<core::PlayerDBRec>& records) {
     std::vector<std::string> lines = {
         "<HTML>",
-        "<TITLE>" + leagueName + " Players</TITLE>",
-        "<BODY><H1>" + sim::UpperCase(leagueName) + " Players</H1>",
+        "<TITLE>" + core::HtmlText(leagueName) + " Players</TITLE>",
+        "<BODY><H1>" + core::HtmlText(sim::UpperCase(leagueName)) + " Players</H1>",
         "<PRE>Player                 AG   PO IT SP ST EN DU DI SK PA PC DF SC EX LD OV",
     };
     for (const DBEntry& entry : entries) {
         if (entry.record == 0 || entry.record > records.size()) continue;
         const core::PlayerRec& p = records[entry.record - 1].Player;
-        std::string line = platform::AlignLeft(core::Condense(p.Name), kNameWidth);
-        line += platform::PrintNumber(p.Age);
-        if (line.size() < 26) line.resize(26, ' ');
+        const std::string name = platform::AlignLeft(core::Condense(p.Name), kNameWidth);
+        std::string age = platform::PrintNumber(p.Age);
+        if (name.size() + age.size() < 26) age.resize(26 - name.size(), ' ');
+        std::string line = core::HtmlText(name) + age;
         line += platform::AlignRight(Trimmed(PositionText(p.Position)), 4);
         for (core::RatingField field : core::kRatingFields)
             line += p.*field == 0 ? " NA" : " " + std::to_string(p.*field);

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/HtmlText.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/News.h"
@@ -65,9 +66,11 @@ void PlayerMatch::Announce(const core::PlayerRec& player) {
     const core::TeamRec& team = state_.Teams[state_.CurrentTeam];
     ui_.MessageBox(core::Condense(player.Name) + " added to the " +
                    core::AsStored(team.Name, kTeamNameWidth));
-    const core::FileResult logged = core::AppendNews(
-        state_, core::Condense(team.Name) + " sign " + core::Condense(player.Name) + "<BR><BR>",
-        core::NewsLogs::PendingAndSeason);
+    const core::FileResult logged =
+        core::AppendNews(state_,
+                         core::HtmlText(core::Condense(team.Name)) + " sign " +
+                             core::HtmlText(core::Condense(player.Name)) + "<BR><BR>",
+                         core::NewsLogs::PendingAndSeason);
     if (!logged) ui_.MessageBox(logged.Message(), {}, MsgIcon::Critical);
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/DraftPicks.h"
 #include "core/FileHelpers.h"
+#include "core/HtmlText.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/News.h"
@@ -266,7 +267,7 @@ std::string Items(const TradeSide& side) {
     std::vector<std::string> items;
     for (auto list : {&TradeSide::players, &TradeSide::prospects, &TradeSide::picks})
         for (const TradeItem& item : side.*list)
-            if (item.selected) items.push_back(core::Condense(item.text));
+            if (item.selected) items.push_back(core::HtmlText(core::Condense(item.text)));
     if (side.cash != 0) items.push_back(platform::FormatNumber(side.cash, "$#,##0"));
     std::string text;
     for (std::size_t i = 0; i < items.size(); ++i) text += (i == 0 ? "" : ", ") + items[i];
@@ -309,7 +310,8 @@ std::vector<std::string> TradeLogLines(const core::LeagueState& state,
                                        const std::array<TradeSide, kTradeSides>& sides) {
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < kTradeSides; ++k)
-        lines.push_back("To " + core::Condense(state.Teams[sides[1 - k].team].Name) + ": " +
+        lines.push_back("To " +
+                        core::HtmlText(core::Condense(state.Teams[sides[1 - k].team].Name)) + ": " +
                         Items(sides[k]) + "<BR>");
     lines.push_back("<BR>");
     return lines;

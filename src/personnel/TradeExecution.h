@@ -24,7 +24,8 @@ core::FileResult SplitTeamStats(const core::LeagueState& state, std::uint8_t tea
                                 core::PlayerRec& player);
 
 // The two lines of a trade, side 0's first ("To <other team>: <what the side gives><BR>"), and
-// the closing "<BR>", from the sides' selections as they stand before the trade.
+// the closing "<BR>", from the sides' selections as they stand before the trade; names and items
+// as page text (core::HtmlText).
 std::vector<std::string> TradeLogLines(const core::LeagueState& state,
                                        const std::array<TradeSide, kTradeSides>& sides);
 

@@ -1,6 +1,7 @@
 // Assigning and deleting unassigned database players, and their page.
 #include "personnel/Unassigned.h"
 
+#include "core/HtmlText.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/PlayerDatabase.h"
@@ -53,7 +54,9 @@ std::optional<std::string> AssignUnused(core::LeagueState& state, platform::Ui& 
     const core::TeamRec& gaining = state.Teams[team];
     if (announce)
         ui.MessageBox(name + " added to the " + gaining.Name, "Add Player", MsgIcon::Information);
-    LogMove(state, ui, core::Condense(gaining.Name) + " sign " + name + "<BR><BR>");
+    LogMove(state, ui,
+            core::HtmlText(core::Condense(gaining.Name)) + " sign " + core::HtmlText(name) +
+                "<BR><BR>");
     state.LeagueChanged = true;
     return name;
 }
@@ -77,8 +80,9 @@ bool DeleteUnassigned(core::LeagueState& state, platform::Ui& ui, std::size_t re
 
 std::vector<std::string> UnassignedPage(const core::LeagueState& state) {
     std::vector<std::string> lines = {
-        "<HTML>", "<TITLE>" + state.LeagueName + " Unassigned Players</TITLE>",
-        "<BODY><H1>" + sim::UpperCase(state.LeagueName) + " Unassigned Players</H1>"};
+        "<HTML>", "<TITLE>" + core::HtmlText(state.LeagueName) + " Unassigned Players</TITLE>",
+        "<BODY><H1>" + core::HtmlText(sim::UpperCase(state.LeagueName)) +
+            " Unassigned Players</H1>"};
     bool found = false;
     for (const core::PlayerDBRec& rec : core::ReadAllDrsRecords(state.SwapDrs)) {
         if (rec.InLeague != core::kFalse16) continue;
@@ -90,7 +94,7 @@ std::vector<std::string> UnassignedPage(const core::LeagueState& state) {
         }
         if (core::IsFreeDrsRecord(rec)) continue;
         platform::ColumnText row;
-        row.Add(core::Condense(rec.Player.Name))
+        core::AddHtmlText(row, core::Condense(rec.Player.Name))
             .Column(23)
             .Add(platform::PrintNumber(rec.Player.Age));
         row.Column(27).Add(RatingColumns(rec.Player));

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/HtmlText.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/News.h"
@@ -127,8 +128,9 @@ void WaiverWire::Claim(std::size_t entry) {
         ui_.MessageBox("No room on roster", "", MsgIcon::None, MsgButtons::OK);
         return;
     }
-    const std::string line = TeamName(state_, c) + " claim " +
-                             core::Condense(players_[entry].name) + " from waivers<BR><BR>";
+    const std::string line = core::HtmlText(TeamName(state_, c)) + " claim " +
+                             core::HtmlText(core::Condense(players_[entry].name)) +
+                             " from waivers<BR><BR>";
     if (core::FileResult logged = core::AppendNews(state_, line, core::NewsLogs::Pending); !logged)
         Report(logged.Message());
 
@@ -183,8 +185,9 @@ void WaiverWire::Recall(std::size_t entry) {
         AddCash(state_.Teams[o], -kWaiverFee);
         AddCash(state_.Teams[h], kWaiverFee);
         state_.Teams[h].ClaimPending = core::kFalse16;
-        const std::string line = TeamName(state_, o) + " recall " +
-                                 core::Condense(players_[entry].name) + " from waivers<BR><BR>";
+        const std::string line = core::HtmlText(TeamName(state_, o)) + " recall " +
+                                 core::HtmlText(core::Condense(players_[entry].name)) +
+                                 " from waivers<BR><BR>";
         if (core::FileResult logged = core::AppendNews(state_, line, core::NewsLogs::Pending);
             !logged)
             Report(logged.Message());

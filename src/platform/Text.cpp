@@ -334,10 +334,16 @@ ColumnText& ColumnText::Add(std::string_view item) {
     return *this;
 }
 
+ColumnText& ColumnText::Add(std::string_view item, std::size_t shownWidth) {
+    current_ += item;
+    if (item.size() > shownWidth) hidden_ += item.size() - shownWidth;
+    return *this;
+}
+
 ColumnText& ColumnText::Column(int n) {
     const auto column = static_cast<std::size_t>(std::max(n, 1));
-    if (current_.size() >= column) EndLine();
-    current_.resize(column - 1, ' ');
+    if (Shown() >= column) EndLine();
+    current_.append(column - 1 - Shown(), ' ');
     return *this;
 }
 
@@ -349,6 +355,7 @@ ColumnText& ColumnText::RightAt(int lastColumn, std::string_view text) {
 ColumnText& ColumnText::EndLine() {
     done_.push_back(std::move(current_));
     current_.clear();
+    hidden_ = 0;
     return *this;
 }
 

@@ -3,6 +3,7 @@
 // English date forms and the single-byte encoding of the files.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,9 @@ class ColumnText {
 public:
     // Writes the item where the current line stands.
     ColumnText& Add(std::string_view item);
+    // Writes an item that a reader sees as `shownWidth` characters (a page's text with character
+    // references): the columns that follow on the line count what is seen.
+    ColumnText& Add(std::string_view item, std::size_t shownWidth);
     // Moves to column n by writing blanks. When the line already holds n or more characters, the
     // line ends and the next item starts at column n of a new line; a column below 1 counts as 1.
     ColumnText& Column(int n);
@@ -91,8 +95,12 @@ public:
     const std::string& Current() const { return current_; }
 
 private:
+    // The columns the current line takes for the reader.
+    std::size_t Shown() const { return current_.size() - hidden_; }
+
     std::vector<std::string> done_;
     std::string current_;
+    std::size_t hidden_ = 0;  // bytes of the current line that take no column of their own
 };
 
 // ---- Dates -----------------------------------------------------------------------------------

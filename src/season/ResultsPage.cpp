@@ -1,6 +1,7 @@
 // Writing TodayGames.html line by line.
 #include "season/ResultsPage.h"
 
+#include "core/HtmlText.h"
 #include "core/PageFiles.h"
 #include "platform/Text.h"
 #include "season/GameTexts.h"
@@ -37,8 +38,8 @@ ResultsPage::ResultsPage(const core::LeagueState& state, const platform::DateTim
 }
 
 void ResultsPage::AddGame(int gameNumber, const core::ScheduleGameRec& rec) {
-    const std::string visitor = TeamName(state_, rec.AwayTeam);
-    const std::string home = TeamName(state_, rec.HomeTeam);
+    const std::string visitor = core::HtmlText(TeamName(state_, rec.AwayTeam));
+    const std::string home = core::HtmlText(TeamName(state_, rec.HomeTeam));
     if (state_.League.InPlayoffs != 0 && rec.HomeScore == 0 && rec.AwayScore == 0) {
         lines_.push_back("<strike>" + std::to_string(gameNumber) + "  " + visitor + " at " + home +
                          "</strike>");
@@ -57,8 +58,9 @@ void ResultsPage::AddNextGamesHeading() {
 }
 
 void ResultsPage::AddNextGame(int gameNumber, const core::ScheduleGameRec& rec) {
-    lines_.push_back(platform::PrintNumber(gameNumber) + "  " + TeamName(state_, rec.AwayTeam) +
-                     " at " + TeamName(state_, rec.HomeTeam) + "<BR>");
+    lines_.push_back(platform::PrintNumber(gameNumber) + "  " +
+                     core::HtmlText(TeamName(state_, rec.AwayTeam)) + " at " +
+                     core::HtmlText(TeamName(state_, rec.HomeTeam)) + "<BR>");
 }
 
 core::FileResult ResultsPage::Write() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/FileHelpers.h"
+#include "core/HtmlText.h"
 #include "core/PageFiles.h"
 #include "platform/Text.h"
 #include "sim/EngineText.h"
@@ -21,7 +22,7 @@ const char* const kPeriodRow =
 constexpr int kBoxScorePage = 20;  // the number of the box scores' header and footer files
 
 std::string PaddedTeamName(const core::TeamRec& team) {
-    return platform::AlignLeft(Condense(team.Name), 10);
+    return HtmlText(platform::AlignLeft(Condense(team.Name), 10));
 }
 
 std::string BoxScoreName(const GameEngine& game, const core::LeagueState& state,
@@ -42,7 +43,7 @@ std::string BoxScoreName(const GameEngine& game, const core::LeagueState& state,
 std::string SkaterLine(const GameEngine& game, int s, int p) {
     const GameTeamRec& g = game.GameTeam[s];
     platform::ColumnText line;
-    line.Add(platform::AlignLeft(Condense(game.Player(s, p).Name), 22));
+    core::AddHtmlText(line, platform::AlignLeft(Condense(game.Player(s, p).Name), 22));
     line.Column(23).Add(std::to_string(g.Goals[p]));
     line.Column(26).Add(std::to_string(g.Assists[p]));
     line.Column(29).Add(std::to_string(g.Goals[p] + g.Assists[p]));
@@ -107,7 +108,8 @@ std::optional<std::string> WriteBoxScore(const GameEngine& game, GameServices& s
         for (int p = 0; p < kPlaces; ++p) {
             if (game.Position(s, p) != kGoalie || g.TimeOnIce[p] <= 0) continue;
             const core::PlayerRec& player = game.Player(s, p);
-            std::string line = Condense(player.Name) + " (" + game.Team(s).Abbrev + "), " +
+            std::string line = HtmlText(Condense(player.Name)) + " (" +
+                               HtmlText(game.Team(s).Abbrev) + "), " +
                                std::to_string(g.ShotsAgainst[p] - g.GoalsAgainst[p]) +
                                " saves out of " + std::to_string(g.ShotsAgainst[p]) + " shots";
             if (g.GoalieOfRecord == p) {
@@ -122,8 +124,9 @@ std::optional<std::string> WriteBoxScore(const GameEngine& game, GameServices& s
 
     add("<BR><B>Power Play Conversions</B><P>");
     for (int s = 0; s < 2; ++s)
-        add(Condense(game.Team(s).Name) + "  " + std::to_string(game.GameTeam[s].PPGoals) +
-            " for " + std::to_string(game.GameTeam[s].PPOpportunities) + "<BR>");
+        add(HtmlText(Condense(game.Team(s).Name)) + "  " +
+            std::to_string(game.GameTeam[s].PPGoals) + " for " +
+            std::to_string(game.GameTeam[s].PPOpportunities) + "<BR>");
 
     add("<BR><B>Game Stars</B><P>");
     // Fewer than three players with a positive score: the missing ranks are left out.
@@ -131,15 +134,15 @@ std::optional<std::string> WriteBoxScore(const GameEngine& game, GameServices& s
     for (std::size_t rank = 0; rank < stars.size(); ++rank) {
         const Star& star = stars[rank];
         add(" " + std::to_string(rank + 1) + " - " +
-            Condense(game.Player(star.Side, star.Place).Name) + " (" + game.Team(star.Side).Abbrev +
-            ")<BR>");
+            HtmlText(Condense(game.Player(star.Side, star.Place).Name)) + " (" +
+            HtmlText(game.Team(star.Side).Abbrev) + ")<BR>");
     }
 
     add("<BR><B>Player Statistics</B><P>");
     add("<TABLE><TR>");
     for (int s = 0; s < 2; ++s) {
         add("<TD VALIGN=top>");
-        add(Condense(game.Team(s).Name) + "<BR><BR><PRE>");
+        add(HtmlText(Condense(game.Team(s).Name)) + "<BR><BR><PRE>");
         add("                      G  A  P   +/- PIM  S  HT IT");
         add(std::string(49, '-'));
         for (int p = 0; p < kPlaces; ++p)
@@ -161,7 +164,7 @@ std::optional<std::string> WriteBoxScore(const GameEngine& game, GameServices& s
     if (league && game.League().FarmLeagueOn != 0 && game.League().InPlayoffs == 0) {
         add("<BR><B>Minor League Box Score</B></P>");
         add("<PRE>");
-        add(game.FarmBoxText);
+        add(HtmlText(game.FarmBoxText));  // plain text: names and figures
         add("</PRE>");
     }
     if (const auto footer = core::ReadPageFile(core::FooterFile(state, kBoxScorePage)))

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/HtmlText.h"
 #include "core/NameText.h"
 
 namespace tvk::sim {
 
 using core::Condense;
 using core::ExtractLast;
+using core::HtmlText;
 
 // The text in upper case (single-byte letters of the league files' code page).
 std::string UpperCase(std::string_view text);

@@ -34,8 +34,8 @@ bool GameEngine::FightStep(std::array<PenaltySide, 2>& ev) {
         const int winner = strength[0] > strength[1] ? 0 : 1;
         const int loser = 1 - winner;
         const std::uint8_t w = ev[winner].Offender, l = ev[loser].Offender;
-        AddNote(Condense(Player(winner, w).Name) + " beats up " + Condense(Player(loser, l).Name) +
-                "<BR>");
+        AddNote(HtmlText(Condense(Player(winner, w).Name)) + " beats up " +
+                HtmlText(Condense(Player(loser, l).Name)) + "<BR>");
         ev[loser].Injured = InGameInjury(loser, l, EventTime);
         if (ev[loser].Injured) {
             ev[winner].Ejected = true;
@@ -44,8 +44,8 @@ bool GameEngine::FightStep(std::array<PenaltySide, 2>& ev) {
             GameTeam[winner].Victim[w] = l;
         }
     } else {
-        AddNote(Condense(Player(0, a).Name) + " and " + Condense(Player(1, b).Name) +
-                " fight to a draw<BR>");
+        AddNote(HtmlText(Condense(Player(0, a).Name)) + " and " +
+                HtmlText(Condense(Player(1, b).Name)) + " fight to a draw<BR>");
     }
     return true;
 }

@@ -62,8 +62,8 @@ void GameEngine::SetupGame() {
     ResetGameState();
     PrepareSide(0);
     PrepareSide(1);
-    AddSummary("<FONT SIZE -1><H3>" + Condense(Team(0).Name) + " at " + Condense(Team(1).Name) +
-               "</H3>");
+    AddSummary("<FONT SIZE -1><H3>" + HtmlText(Condense(Team(0).Name)) + " at " +
+               HtmlText(Condense(Team(1).Name)) + "</H3>");
 }
 
 // The starting goalie of the line block; when that slot is empty or its player is not dressed

@@ -25,8 +25,8 @@ bool GameEngine::InGameInjury(int side, std::uint8_t place, const std::string& t
         GoalieInjury[0] = 1;
         GoalieInjury[1] = g.Score;
     }
-    AddNote(Condense(Player(side, place).Name) + " injured at " + time + " of the " + PeriodName() +
-            "<BR>");
+    AddNote(HtmlText(Condense(Player(side, place).Name)) + " injured at " + time + " of the " +
+            PeriodName() + "<BR>");
     LastInjured[side] = place;
     return true;
 }

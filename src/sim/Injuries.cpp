@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/FileHelpers.h"
+#include "core/HtmlText.h"
 #include "core/NameText.h"
 #include "core/News.h"
 #include "core/SharedTables.h"
@@ -86,9 +87,10 @@ void InjurePlayer(core::LeagueState& state, platform::Random& rng, int slot, int
         }
     }
     PostGameNews(state,
-                 core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
-                     " suffers " + name + ", sidelined " + std::string(core::InjuryDurations[cls]) +
-                     "<BR><BR>",
+                 core::HtmlText(core::Condense(player.Name)) + " (" +
+                     core::HtmlText(core::Condense(club.Abbrev)) + ")" + " suffers " +
+                     core::HtmlText(name) + ", sidelined " +
+                     std::string(core::InjuryDurations[cls]) + "<BR><BR>",
                  failedFiles);
 }
 
@@ -110,7 +112,8 @@ void InjuryRecoveryStep(core::LeagueState& state, platform::Random& rng, int slo
         core::TeamRec& club = state.Teams[team];
         club.LinesValid = core::kFalse16;
         PostGameNews(state,
-                     core::Condense(player.Name) + " (" + core::Condense(club.Abbrev) + ")" +
+                     core::HtmlText(core::Condense(player.Name)) + " (" +
+                         core::HtmlText(core::Condense(club.Abbrev)) + ")" +
                          " returns from injury<BR><BR>",
                      failedFiles);
     }

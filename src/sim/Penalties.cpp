@@ -82,12 +82,13 @@ void GameEngine::BookPenalty(int side, const PenaltySide& e, bool opponentInjure
     const std::string text =
         PenaltyText(e.Kind, e.ExtraMinutes, player.Position, e.Ejected, opponentInjured, fight);
     ++g.BoxCount;
-    PeriodPenalties += std::string(1, player.Name[0]) + ". " + ExtractLast(player.Name) + " " +
-                       Team(side).Abbrev.substr(0, 3) + " " + text + " " + EventTime;
+    PeriodPenalties += HtmlText(std::string(1, player.Name[0])) + ". " +
+                       HtmlText(ExtractLast(player.Name)) + " " +
+                       HtmlText(Team(side).Abbrev.substr(0, 3)) + " " + text + " " + EventTime;
     if (g.PlayerState[p] != kInjured) g.PlayerState[p] = kInBox;
     if (e.Ejected) {
-        AddNote(Condense(player.Name) + " ejected at " + EventTime + " of the " + PeriodName() +
-                "<BR>");
+        AddNote(HtmlText(Condense(player.Name)) + " ejected at " + EventTime + " of the " +
+                PeriodName() + "<BR>");
         // A player hurt in this event is out of the game already; he stays injured, so that his
         // injury is recorded after the game.
         if (g.PlayerState[p] != kInjured)
@@ -101,7 +102,7 @@ void GameEngine::BookPenalty(int side, const PenaltySide& e, bool opponentInjure
             TimerStarted(side, server);
             g.BoxKind[server] = static_cast<std::uint8_t>(e.Kind);
             g.PlayerState[server] = kInBox;
-            PeriodPenalties += " (Served by " + Condense(Player(side, server).Name) + ")";
+            PeriodPenalties += " (Served by " + HtmlText(Condense(Player(side, server).Name)) + ")";
         }
     } else {
         g.BoxTicks[p] = e.Minutes * 12;

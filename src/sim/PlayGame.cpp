@@ -133,8 +133,8 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
             p.Suspension != core::kHoldout) {
             if (--p.Suspension == 0)
                 PostGameNews(state,
-                             Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" +
-                                 " completes suspension<BR><BR>",
+                             HtmlText(Condense(p.Name)) + " (" + HtmlText(Condense(t.Abbrev)) +
+                                 ")" + " completes suspension<BR><BR>",
                              &game.Session().FailedFiles);
         }
         const double e = g.Rating[i][kEndurance];
@@ -171,7 +171,8 @@ void RecordPlayers(GameEngine& game, core::LeagueState& state, int side) {
                 else
                     p.GoalStreak = 0;
                 if (g.Goals[i] > 2) {
-                    game.GameNotes.push_back(Condense(p.Name) + " scores a hat trick<BR>");
+                    game.GameNotes.push_back(HtmlText(Condense(p.Name)) +
+                                             " scores a hat trick<BR>");
                     Increment(p.HatTricks);
                 }
                 Add(p.PlusMinus, g.PlusMinus[i]);
@@ -217,11 +218,11 @@ void RecordSuspensions(GameEngine& game, core::LeagueState& state, int side) {
             // The player leaves the dressed roster; an injury from this game stays recorded.
             p.Status = core::WithRosterLevel(p.Status, core::kScratched);
             const std::string games = std::to_string(n);
-            game.GameNotes.push_back(Condense(p.Name) + " receives " + games +
+            game.GameNotes.push_back(HtmlText(Condense(p.Name)) + " receives " + games +
                                      " game suspension<BR>");
             PostGameNews(state,
-                         Condense(p.Name) + " (" + Condense(t.Abbrev) + ")" + " suspended " +
-                             games + " games<BR><BR>",
+                         HtmlText(Condense(p.Name)) + " (" + HtmlText(Condense(t.Abbrev)) + ")" +
+                             " suspended " + games + " games<BR><BR>",
                          &game.Session().FailedFiles);
         }
     }

@@ -23,11 +23,12 @@ int GameEngine::Shootout() {
     AddNote("<p> <p>" + cr + "<b>Shootout Results</b>" + cr +
             "<!pre><TABLE BORDER=1><tr><td></td>");
     for (int side = 0; side < 2; ++side)
-        AddNote("<td><B>" + Condense(Team(side).Name) + "</B></td>");
+        AddNote("<td><B>" + HtmlText(Condense(Team(side).Name)) + "</B></td>");
     GameNotes.back() += "</tr>" + cr + "<tr>";
     AddNote("<td VALIGN=top><b>Goaltenders</td>");
     for (int side = 0; side < 2; ++side)
-        AddNote("<td>" + ExtractLast(Player(side, GameTeam[side].GoalieOnIce).Name) + "</td>");
+        AddNote("<td>" + HtmlText(ExtractLast(Player(side, GameTeam[side].GoalieOnIce).Name)) +
+                "</td>");
     GameNotes.back() += "</tr>";
     AddNote("<td COLSPAN=3><b>Outcome</b><td></td></td></tr><tr><td></td>");
 
@@ -51,7 +52,7 @@ int GameEngine::Shootout() {
                 const int value = WholePart(3.0 * g[kSkating] + 7.0 * g[kSpeed]);
                 scored = Rand(100) <= 17 + value - finish;
             }
-            const std::string name = ExtractLast(Player(PuckSide, shooter).Name);
+            const std::string name = HtmlText(ExtractLast(Player(PuckSide, shooter).Name));
             const std::string head =
                 attempt == 1 ? "<tr><td>Round " + std::to_string(round) + ":</td><td> " : "<td>";
             if (scored) {

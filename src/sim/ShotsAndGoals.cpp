@@ -167,15 +167,16 @@ std::string GameEngine::GoalLine(std::uint8_t shooter, std::uint8_t first, std::
                                  int assistDraw, int md) {
     const int A = PuckSide;
     const core::PlayerRec& scorer = Player(A, shooter);
-    std::string line = std::to_string(GoalCount) + ". " + UpperCase(Condense(Team(A).Name)) + ", " +
-                       ExtractLast(scorer.Name) + " " +
+    std::string line = std::to_string(GoalCount) + ". " +
+                       HtmlText(UpperCase(Condense(Team(A).Name))) + ", " +
+                       HtmlText(ExtractLast(scorer.Name)) + " " +
                        std::to_string(scorer.Goals + GameTeam[A].Goals[shooter]);
     if (first == kNobody) {
         line += " (UNASSISTED)";
     } else {
-        line += " (" + ExtractLast(Player(A, first).Name);
+        line += " (" + HtmlText(ExtractLast(Player(A, first).Name));
         if (assistDraw < 85 && second != kNobody)
-            line += ", " + ExtractLast(Player(A, second).Name);
+            line += ", " + HtmlText(ExtractLast(Player(A, second).Name));
         line += ")";
     }
     if (md < 0) line += " (PP)";
@@ -267,8 +268,8 @@ void GameEngine::ChangeGoalie(int T) {
         if (g.PlayerState[outgoing] < kInjured) g.PlayerState[outgoing] = kBench;
         g.GoalieOnIce = incoming;
         if (Clock > 5)
-            AddNote(Condense(Player(T, incoming).Name) + " enters game at " + EventTime + " of " +
-                    std::to_string(Period) + OrdinalSuffix[Period <= 4 ? Period : 0] +
+            AddNote(HtmlText(Condense(Player(T, incoming).Name)) + " enters game at " + EventTime +
+                    " of " + std::to_string(Period) + OrdinalSuffix[Period <= 4 ? Period : 0] +
                     " period<BR>");
     }
     auto& r = g.Rating[g.GoalieOnIce];

@@ -1,6 +1,7 @@
 // Load Lines and the one-team apply of the batch: check the file whole, then apply it.
 #include "team/LinesImport.h"
 
+#include "core/HtmlText.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/News.h"
@@ -13,7 +14,7 @@ namespace {
 
 std::string NameList(const std::vector<std::string>& names) {
     std::string list;
-    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + core::HtmlText(name);
     return list;
 }
 
@@ -68,7 +69,7 @@ MovedPlayers ApplyLinesStatuses(core::LeagueState& state, platform::Ui& ui,
 }
 
 std::string LinesTransactionText(const std::string& team, const MovedPlayers& moved) {
-    const std::string name = core::TrimmedName(team);
+    const std::string name = core::HtmlText(core::TrimmedName(team));
     std::string text;
     if (!moved.assigned.empty())
         text += name + " assign " + NameList(moved.assigned) + " to minors<BR><BR>\r\n";

@@ -44,7 +44,8 @@ MovedPlayers ApplyLinesStatuses(core::LeagueState& state, platform::Ui& ui,
                                 const core::LinesFileRec& rec, std::uint8_t RT);
 
 // The transaction text of an applied file for the team named `team` (trimmed of blanks): the
-// assignment part, then the promotion part, each ended by CR LF; empty when nobody moved.
+// assignment part, then the promotion part, each ended by CR LF, names as page text
+// (core::HtmlText); empty when nobody moved.
 std::string LinesTransactionText(const std::string& team, const MovedPlayers& moved);
 
 // Load Lines: asks for a file and applies it to slot Tm and CurrentTeam; each refusal is shown in

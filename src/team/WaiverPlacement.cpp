@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/HtmlText.h"
 #include "core/NameText.h"
 #include "core/News.h"
 #include "core/records/RecordFile.h"
@@ -85,8 +86,9 @@ bool CheckWaivers(core::LeagueState& state, platform::Ui& ui, const platform::Cl
     player.Status = core::WithRosterLevel(player.Status, core::kFarm);
 
     const std::uint8_t lineTeam = RT == kCurrentTeam ? state.CurrentTeam : RT;
-    const std::string line = core::Condense(state.Teams[lineTeam].Name) + " place " +
-                             core::Condense(player.Name) + " on waivers<BR><BR>";
+    const std::string line = core::HtmlText(core::Condense(state.Teams[lineTeam].Name)) +
+                             " place " + core::HtmlText(core::Condense(player.Name)) +
+                             " on waivers<BR><BR>";
     if (const core::FileResult logged =
             core::AppendNews(state, line, core::NewsLogs::PendingAndSeason);
         !logged)

@@ -33,13 +33,13 @@ void OutputCoaches(PageContext& context) {
         const std::uint8_t number = state.Teams[static_cast<std::size_t>(t)].CoachRecord;
         if (number == 0) continue;
         const core::CoachRec coach = core::ReadCoach(state, number);
-        body.Add(core::Condense(coach.Name) + " (" + TeamText(state, t) + ")");
+        core::AddHtmlText(body, core::Condense(coach.Name) + " (" + TeamText(state, t) + ")");
         // The stored salary is twice the dollars: a half dollar goes to the even neighbour.
         CoachFigures(body, coach, Rounded(coach.Salary / 2.0, "0,000"));
     }
     for (const core::CoachRec& coach : core::ReadAllCoaches(state)) {
         if (!core::HoldsCoach(coach) || coach.Team != core::kFreeCoach) continue;
-        body.Add(core::Condense(coach.Name) + " (Available)");
+        core::AddHtmlText(body, core::Condense(coach.Name) + " (Available)");
         CoachFigures(body, coach,
                      platform::FormatNumber(platform::Int(coach.Salary / 2.0), "0,000"));
     }

@@ -37,8 +37,9 @@ bool GoesBefore(const FarmStanding& t, const FarmStanding& e) {
 
 std::string ClubLine(const core::LeagueState& state, const FarmStanding& s) {
     const core::FarmRec& club = state.FarmTeams[static_cast<std::size_t>(s.team)];
-    std::string line = ClubText(state, s.team);
-    if (line.size() < kClubWidth) line.resize(kClubWidth, ' ');
+    std::string name = ClubText(state, s.team);
+    if (name.size() < kClubWidth) name.resize(kClubWidth, ' ');
+    std::string line = core::HtmlText(name);
     line += Cell(s.games, 5) + Cell(club.Wins, 4) + Cell(club.Losses, 3) + Cell(club.Ties, 3) +
             Cell(s.points, 5) + Cell(club.GoalsFor, 4) + Cell(club.GoalsAgainst, 4) +
             Cell(Percentage(s.points, s.games, 2), 6);
@@ -70,7 +71,7 @@ void OutputFarmStandings(PageContext& context) {
     Page page(context, Row(PageId::FarmStandings));
     page.Line("<BR><BR><H3>By Conference</H3><BR>");
     for (std::size_t c = 0; c < core::LeagueRec::kConferences; ++c) {
-        page.Line("<BR><H3>" + core::Condense(state.League.Conferences[c].Name) +
+        page.Line("<BR><H3>" + core::HtmlText(core::Condense(state.League.Conferences[c].Name)) +
                   " Conference</H3>");
         page.Line("<PRE>                  GP   W  L  T    P  GF  GA   PCT");
         for (const FarmStanding& s : list)

@@ -51,8 +51,8 @@ public:
         const core::TeamRec& team = state_.Teams[static_cast<std::size_t>(t)];
         const Projection p = Project(t, team);
         page_.Line(TeamSectionHeading(state_, t));
-        page_.Line("<TABLE BORDER=3 CELLPADDING=2><TR><TD>Arena</TD><TD>" + StoredText(team.Arena) +
-                   "</TD></TR>");
+        page_.Line("<TABLE BORDER=3 CELLPADDING=2><TR><TD>Arena</TD><TD>" +
+                   core::HtmlText(StoredText(team.Arena)) + "</TD></TR>");
         page_.Line("<TR><TD>Capacity</TD><TD>" + Count(team.Seats) + "</TD></TR>");
         page_.Line("<TR><TD>Ticket Price</TD><TD>" +
                    platform::FormatNumber(team.TicketPrice, "$0.00") + "</TD></TR>");
@@ -183,8 +183,8 @@ private:
             if (!pick) return;
             listed[*pick] = true;
             const PlayerRec& p = state_.RosterBuffer[0][*pick];
-            page_.Line("<TR><TD>" + StoredText(p.Name) + "</TD><TD>" + Count(best) + "(" +
-                       std::to_string(p.Contract) + ")</TD></TR>");
+            page_.Line("<TR><TD>" + core::HtmlText(StoredText(p.Name)) + "</TD><TD>" + Count(best) +
+                       "(" + std::to_string(p.Contract) + ")</TD></TR>");
         }
     }
 

@@ -17,7 +17,7 @@ void Prospects(platform::ColumnText& body, const core::ProspectRec& list) {
     bool first = true;
     for (const std::string& name : list.Name) {
         if (name.empty() || static_cast<unsigned char>(name[0]) <= ' ') continue;
-        body.Add(first ? "" : ", ").Add(core::Condense(name));
+        core::AddHtmlText(body.Add(first ? "" : ", "), core::Condense(name));
         first = false;
     }
 }
@@ -35,7 +35,8 @@ void YearPicks(platform::ColumnText& body, const core::LeagueState& state,
         const int round = pick.Round + 1;
         if (round <= league.DraftRounds)
             body.Add(first ? "" : ", ")
-                .Add(AbbrevField(state, pick.OriginalTeam) + " " + std::to_string(round));
+                .Add(core::HtmlText(AbbrevField(state, pick.OriginalTeam)) + " " +
+                     std::to_string(round));
         first = false;
     }
     body.Add("<BR>").EndLine();

@@ -17,13 +17,13 @@ void OutputGMs(PageContext& context) {
     for (int t = 0; IsLeagueTeam(state, t); ++t) {
         const core::TeamRec& team = state.Teams[static_cast<std::size_t>(t)];
         const std::string& address = emails[static_cast<std::size_t>(t)];
-        page.Line(platform::AlignLeft(StoredText(team.Name), 16) +
-                  platform::AlignLeft(StoredText(team.Owner), 26) +
-                  platform::AlignLeft(StoredText(team.IMID), 17) + "<A HREF=mailto:" + address +
-                  ">" + address + "</A>");
+        page.Line(core::HtmlText(platform::AlignLeft(StoredText(team.Name), 16) +
+                                 platform::AlignLeft(StoredText(team.Owner), 26) +
+                                 platform::AlignLeft(StoredText(team.IMID), 17)) +
+                  MailLink(address, address));
         if (!address.empty()) all += (all.empty() ? "" : ",") + address;
     }
-    page.Line("<BR><BR><A HREF=mailto:" + all + ">Email All GMs</A>");
+    page.Line("<BR><BR>" + MailLink(all, "Email All GMs"));
     page.Line("</PRE></HTML>");
     (void)page.Write(context);
 }

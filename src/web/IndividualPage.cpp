@@ -312,8 +312,7 @@ private:
     }
 
     void PageRow(const Category& c, const Entry& e) {
-        page_.Body()
-            .Add(NameText(state_, e))
+        core::AddHtmlText(page_.Body(), NameText(state_, e))
             .Column(25)
             .Add(Tail(3, std::to_string(e.player.GP), 5))
             .Add(Tail(c.blanks, c.printed(e.player), c.width))
@@ -330,7 +329,7 @@ private:
         if (category != kGoals && category != kAssists) return;
         const int value = category == kGoals ? e.player.Goals : e.player.Assists;
         platform::ColumnText row;
-        row.Add(NameText(state_, e))
+        core::AddHtmlText(row, NameText(state_, e))
             .Column(22)
             .Add(Tail(2, std::to_string(e.player.GP), 5))
             .Add(Tail(3, std::to_string(value), 7));

@@ -131,7 +131,7 @@ std::string Number(std::int64_t value) {
 
 void ScorerRow(platform::ColumnText& row, const core::LeagueState& state, const Entry& e) {
     const PlayerRec& p = e.player;
-    row.Add(RookieMark(p)).Add(ScorerName(state, e));
+    core::AddHtmlText(row.Add(RookieMark(p)), ScorerName(state, e));
     row.RightAt(30, Number(p.GP)).RightAt(34, Number(p.Goals)).RightAt(38, Number(p.Assists));
     row.RightAt(43, Number(Points(p))).RightAt(47, Number(p.PlusMinus)).RightAt(52, Number(p.PIM));
     row.RightAt(56, Number(p.PPGoals)).RightAt(60, Number(p.SHGoals)).RightAt(66, Number(p.Shots));
@@ -146,7 +146,7 @@ void ScorerRow(platform::ColumnText& row, const core::LeagueState& state, const 
 void KeeperRow(platform::ColumnText& row, const core::LeagueState& state, const Entry& e) {
     const PlayerRec& g = e.player;
     const int minutes = core::GoalieMinutes(g), against = core::ShotsAgainst(g);
-    row.Add(RookieMark(g)).Add(KeeperName(state, e)).Column(24).Add(Number(g.GP));
+    core::AddHtmlText(row.Add(RookieMark(g)), KeeperName(state, e)).Column(24).Add(Number(g.GP));
     row.RightAt(28, Number(core::GoalieWins(g))).RightAt(31, Number(core::GoalieLosses(g)));
     row.RightAt(34, Number(core::GoalieTies(g))).RightAt(40, Number(minutes));
     row.RightAt(44, Number(core::GoalsAgainst(g))).RightAt(48, Number(core::Shutouts(g)));
@@ -161,14 +161,15 @@ void KeeperRow(platform::ColumnText& row, const core::LeagueState& state, const 
 
 void FarmScorerRow(platform::ColumnText& row, const core::LeagueState& state, const Entry& e) {
     const PlayerRec& p = e.player;
-    row.Add(Initial(p) + core::ExtractLast(p.Name) + " (" + AbbrevField(state, e.team) + ")");
+    core::AddHtmlText(
+        row, Initial(p) + core::ExtractLast(p.Name) + " (" + AbbrevField(state, e.team) + ")");
     row.RightAt(30, Number(p.FarmGP)).RightAt(34, Number(p.FarmGoals));
     row.RightAt(38, Number(p.FarmAssists)).RightAt(43, Number(FarmPoints(p)));
     row.RightAt(49, Number(p.FarmPIM)).EndLine();
 }
 
 void FarmKeeperRow(platform::ColumnText& row, const core::LeagueState& state, const Entry& e) {
-    row.Add(KeeperName(state, e)).Column(24).Add(Number(e.player.FarmGP));
+    core::AddHtmlText(row, KeeperName(state, e)).Column(24).Add(Number(e.player.FarmGP));
     row.RightAt(32, Rounded(FarmAverage(e.player), "#0.00")).EndLine();
 }
 
@@ -206,7 +207,7 @@ void OutputLeaders(PageContext& context) {
         if (Points(e.player) == 0) continue;
         ScorerRow(page.Body(), state, e);
         if (++rank > kFragmentScorers) continue;
-        fragment.Add(RookieMark(e.player)).Add(ScorerName(state, e));
+        core::AddHtmlText(fragment.Add(RookieMark(e.player)), ScorerName(state, e));
         fragment.RightAt(26, Number(e.player.GP)).RightAt(30, Number(Points(e.player))).EndLine();
     }
     fragment.Add("</PRE>").EndLine();

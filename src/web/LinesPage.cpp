@@ -66,13 +66,14 @@ private:
         for (std::size_t unit : units) {
             body_.Add(platform::PrintNumber(++label));
             for (std::size_t k = 0; k < slots; ++k)
-                body_.Column(static_cast<int>(22 * k + 5)).Add(SlotName(unit, k));
+                core::AddHtmlText(body_.Column(static_cast<int>(22 * k + 5)), SlotName(unit, k));
             body_.EndLine();
         }
     }
 
     void SpecialSlot(std::size_t slot) {
-        if (!SlotEmpty(kSpecialUnit, slot)) body_.Column(5).Add(SlotName(kSpecialUnit, slot));
+        if (!SlotEmpty(kSpecialUnit, slot))
+            core::AddHtmlText(body_.Column(5), SlotName(kSpecialUnit, slot));
         body_.EndLine();
     }
 
@@ -80,10 +81,9 @@ private:
     void Shooters() {
         body_.Add("    ");
         for (std::size_t n = 1; n <= 3; ++n) {
-            const std::string cell = "<b>" + std::to_string(n) + ":</b>" +
-                                     SlotName(kSpecialUnit, kFirstShooterSlot + n - 1) +
-                                     std::string(20, ' ');
-            body_.Add(cell.substr(0, 29));
+            const std::string name = SlotName(kSpecialUnit, kFirstShooterSlot + n - 1);
+            body_.Add("<b>" + std::to_string(n) + ":</b>" +
+                      core::HtmlText((name + std::string(20, ' ')).substr(0, 20)));
         }
         body_.EndLine();
     }
@@ -94,7 +94,7 @@ private:
         for (std::size_t place = 0; place < core::kTeamPlaces; ++place) {
             const core::PlayerRec& p = state_.RosterBuffer[0][place];
             if (!core::HoldsPlayer(p) || core::RosterLevel(p.Status) != core::kScratched) continue;
-            body_.Column(5).Add(core::Condense(p.Name)).Add(Reason(p)).EndLine();
+            core::AddHtmlText(body_.Column(5), core::Condense(p.Name)).Add(Reason(p)).EndLine();
             any = true;
         }
         if (!any) body_.Column(5).Add("None").EndLine();

@@ -1,6 +1,7 @@
 // Building and writing a framed page.
 #include "web/PageFrame.h"
 
+#include "core/HtmlText.h"
 #include "core/PageFiles.h"
 
 namespace tvk::web {
@@ -41,7 +42,7 @@ Page::Page(const PageContext& context, const PageRow& row, std::string_view file
     : path_(core::PagePath(context.state, fileName.empty() ? row.fileName : fileName)) {
     const core::LeagueState& state = context.state;
     const bool files = row.headerNumber != 0;
-    head_.push_back("<HTML><TITLE>" + state.LeagueName + std::string(row.title));
+    head_.push_back("<HTML><TITLE>" + core::HtmlText(state.LeagueName) + std::string(row.title));
     head_.push_back(GeneratorComment(context.version));
     for (std::string& line : FileOr(core::HeaderFile(state, row.headerNumber), files, row.heading))
         head_.push_back(std::move(line));

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::size_t kNameField = 10;
 
+// The name field as an anchor and every link to it carry it.
+std::string AnchorName(const core::LeagueState& state, int team) {
+    return core::HtmlText(NameField(state, team));
+}
+
 }  // namespace
 
 bool IsLeagueTeam(const core::LeagueState& state, int team) {
@@ -40,14 +45,23 @@ std::string LinkTarget(const core::LeagueState& state, std::string_view fileName
     return PercentEncode(state.LeagueName) + std::string(fileName);
 }
 
+std::string TeamAnchor(const core::LeagueState& state, int team) {
+    return "<A NAME=" + AnchorName(state, team) + ">" + core::HtmlText(TeamText(state, team)) +
+           "</A>";
+}
+
 std::string TeamSectionHeading(const core::LeagueState& state, int team) {
-    return "<H2><A NAME=" + NameField(state, team) + ">" + TeamText(state, team) + "</A></H2>";
+    return "<H2>" + TeamAnchor(state, team) + "</H2>";
 }
 
 std::string TeamLink(const core::LeagueState& state, std::string_view fileName, int team,
                      std::string_view text) {
-    return "<A HREF=" + LinkTarget(state, fileName) + "#" + NameField(state, team) + ">" +
-           std::string(text) + "</A>";
+    return "<A HREF=" + LinkTarget(state, fileName) + "#" + AnchorName(state, team) + ">" +
+           core::HtmlText(text) + "</A>";
+}
+
+std::string MailLink(std::string_view addresses, std::string_view text) {
+    return "<A HREF=\"mailto:" + core::HtmlText(addresses) + "\">" + core::HtmlText(text) + "</A>";
 }
 
 std::string Cell(std::string_view text, int width) {

@@ -1,12 +1,15 @@
 // The text conventions of the league pages: team names as pages show and link them, link
 // targets, stored text fields and right-aligned cells. Numbers printed as numbers, fixed columns
-// and right alignment at a column come from platform/Text.h (PrintNumber, ColumnText).
+// and right alignment at a column come from platform/Text.h (PrintNumber, ColumnText); stored and
+// typed text goes onto a page through core/HtmlText.h (HtmlText, AddHtmlText), after it is cut or
+// padded to its columns.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "core/HtmlText.h"
 #include "core/LeagueState.h"
 #include "core/PageFiles.h"
 
@@ -16,7 +19,7 @@ namespace tvk::web {
 bool IsLeagueTeam(const core::LeagueState& state, int team);
 
 // The team's name as shown: the stored name without its padding. Empty for an index that names
-// no team of the league.
+// no team of the league. Raw text: a page writes it through HtmlText.
 std::string TeamText(const core::LeagueState& state, int team);
 
 // The team's ten-character name field as anchors and link targets carry it: the shown name
@@ -24,7 +27,8 @@ std::string TeamText(const core::LeagueState& state, int team);
 // with blanks. Ten blanks for an index that names no team.
 std::string NameField(const core::LeagueState& state, int team);
 
-// A text field written as stored: every byte as it is, a zero character as a blank.
+// A text field as stored, its width kept: every byte as it is, a zero character as a blank. Raw
+// text: a page writes it through HtmlText.
 std::string StoredText(std::string_view field);
 
 // The league's file-name part of a link target, percent-encoded (core/PageFiles.h).
@@ -33,10 +37,20 @@ using core::PercentEncode;
 // The link target of one of the league's files: the encoded LeagueName and the file name.
 std::string LinkTarget(const core::LeagueState& state, std::string_view fileName);
 
-// "<H2><A NAME=" name field ">" shown name "</A></H2>": the opening of a team's section.
+// "<A NAME=" name field ">" shown name "</A>": a team's anchor, both texts escaped. The name
+// field stands unquoted, so the anchor ends at its first blank, as every link to it does.
+std::string TeamAnchor(const core::LeagueState& state, int team);
+
+// "<H2>" team anchor "</H2>": the opening of a team's section.
 std::string TeamSectionHeading(const core::LeagueState& state, int team);
 
-// "<A HREF=" target "#" name field ">" text "</A>": a link to a team's section of a page.
+// "<A HREF=\"mailto:" addresses "\">" text "</A>": a link that writes to the addresses (one, or
+// several separated by ","), the target quoted and both texts escaped, so an address can neither
+// leave its attribute nor add markup.
+std::string MailLink(std::string_view addresses, std::string_view text);
+
+// "<A HREF=" target "#" name field ">" text "</A>": a link to a team's section of a page, the
+// name field escaped as the anchor has it and `text` (a name or a label) written as text.
 std::string TeamLink(const core::LeagueState& state, std::string_view fileName, int team,
                      std::string_view text);
 

@@ -34,7 +34,7 @@ struct ProTotals {
 
 void VitalsRow(platform::ColumnText& body, const core::PlayerRec& p) {
     body.Add(std::to_string(p.Number)).Column(4).Add(p.Rookie != 0 ? "*" : " ");
-    body.Add(StoredText(p.Name));
+    core::AddHtmlText(body, StoredText(p.Name));
     body.Column(30).Add(PositionText(p.Position));
     body.Column(35).Add(platform::PrintNumber(p.Age));
     body.Column(40).Add(HeightText(p.Height));
@@ -87,10 +87,10 @@ bool TeamInjuries(platform::ColumnText& body, const core::LeagueState& state) {
     bool injury = false;
     for (std::size_t place = 0; place < core::kTeamPlaces; ++place) {
         const core::PlayerRec& p = state.RosterBuffer[0][place];
-        const std::string name = core::Condense(p.Name);
+        const std::string name = core::HtmlText(core::Condense(p.Name));
         if (const std::uint8_t cls = core::ShownInjuryClass(p.Status); cls > 0) {
             body.Add(name + " sidelined " + std::string(core::InjuryDurations[cls]) + " (" +
-                     InjuryDescription(state, p.InjuryType) + ")<BR>");
+                     core::HtmlText(InjuryDescription(state, p.InjuryType)) + ")<BR>");
             injury = true;
         }
         switch (p.Suspension) {
@@ -133,7 +133,7 @@ void OutputInjuries(PageContext& context) {
     Page page(context, Row(PageId::Injuries));
     for (int t = 0; IsLeagueTeam(state, t); ++t) {
         core::loadteam(state, static_cast<std::uint8_t>(t), 0);
-        page.Line("<H3><A NAME=" + NameField(state, t) + ">" + TeamText(state, t) + "</A></H3>");
+        page.Line("<H3>" + TeamAnchor(state, t) + "</H3>");
         if (!TeamInjuries(page.Body(), state)) page.Line("No injuries to report<BR>");
         page.Line("<BR><BR><BR>");
     }

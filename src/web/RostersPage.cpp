@@ -68,7 +68,7 @@ std::string RatingCell(const PlayerRec& p, std::size_t k) {
 std::string RosterRow(const core::LeagueState& state, std::size_t place) {
     const PlayerRec& p = state.RosterBuffer[0][place];
     std::string row = (p.Number < 10 ? " " : "") + std::to_string(p.Number) + " ";
-    row += (core::Condense(p.Name) + std::string(21, ' ')).substr(0, 23);
+    row += core::HtmlText((core::Condense(p.Name) + std::string(21, ' ')).substr(0, 23));
     row += PositionText(p.Position) + " ";
     row += p.Hand == 0 ? "L  " : "R  ";
     row += p.Condition == 100 ? "OK " : std::to_string(p.Condition) + " ";
@@ -97,10 +97,9 @@ void RosterSection(Page& page, const core::LeagueState& state, const char* headi
 void GeneralManager(Page& page, const core::TeamRec& team, const std::string& address) {
     if (team.Owner.empty() || team.Owner[0] == '\0') return;  // an owner never written
     if (address.empty())
-        page.Line("General Manager: " + StoredText(team.Owner) + "<BR>");
+        page.Line("General Manager: " + core::HtmlText(StoredText(team.Owner)) + "<BR>");
     else
-        page.Line("General Manager: <A HREF=mailto:" + address + ">" + core::Condense(team.Owner) +
-                  "</A><BR>");
+        page.Line("General Manager: " + MailLink(address, core::Condense(team.Owner)) + "<BR>");
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ public:
     void Game(int g, const core::ScheduleGameRec& rec) {
         if (!IsLeagueTeam(state_, rec.HomeTeam) || !IsLeagueTeam(state_, rec.AwayTeam)) return;
         if (plays_[rec.HomeTeam] || plays_[rec.AwayTeam]) NewDay(g);
-        const std::string away = TeamText(state_, rec.AwayTeam);
-        const std::string home = TeamText(state_, rec.HomeTeam);
+        const std::string away = core::HtmlText(TeamText(state_, rec.AwayTeam));
+        const std::string home = core::HtmlText(TeamText(state_, rec.HomeTeam));
         if (rec.Played != core::kFalse16)
             Played(g, rec, away, home);
         else if (rec.HomeTeam != rec.AwayTeam)

@@ -118,7 +118,8 @@ void OutputStandings(PageContext& context) {
     page.Line("<H3>By Conference</H3>");
     bool marked = false;
     for (std::size_t c = 0; c < core::LeagueRec::kConferences; ++c) {
-        page.Line("<H3>" + core::Condense(league.Conferences[c].Name) + " Conference</H3>");
+        page.Line("<H3>" + core::HtmlText(core::Condense(league.Conferences[c].Name)) +
+                  " Conference</H3>");
         StandingsHeader(league, page);
         int lines = 0;
         for (const season::StandingsEntry& e : standings.List) {
@@ -142,7 +143,8 @@ void OutputStandings(PageContext& context) {
         const std::size_t divisions =
             std::min<std::size_t>(conference.NumDivs, core::ConferenceRec::kDivisions);
         for (std::size_t d = 0; d < divisions; ++d) {
-            page.Line("<H3>" + core::Condense(conference.Divisions[d].Name) + " Division</H3>");
+            page.Line("<H3>" + core::HtmlText(core::Condense(conference.Divisions[d].Name)) +
+                      " Division</H3>");
             StandingsHeader(league, page);
             for (const season::StandingsEntry& e : standings.List) {
                 if (!IsLeagueTeam(state, e.Team)) continue;

@@ -85,8 +85,9 @@ char PositionLetter(std::uint8_t position) {
 
 void NameAndTeam(platform::ColumnText& row, const core::LeagueState& state, int team,
                  const std::string& nameText) {
-    row.Column(6).Add(platform::AlignLeft(nameText, 22));
-    row.Add(team == kTotalTeam ? std::string(" TOT") : " " + AbbrevField(state, team));
+    core::AddHtmlText(row.Column(6), platform::AlignLeft(nameText, 22));
+    core::AddHtmlText(row,
+                      team == kTotalTeam ? std::string(" TOT") : " " + AbbrevField(state, team));
 }
 
 std::string Average(std::int64_t goals, std::int64_t minutes) {
@@ -295,8 +296,9 @@ private:
 
     // The team's name and " Totals" in columns 1 to 27, its abbreviation and its games.
     std::string TotalsStart() const {
-        return platform::AlignLeft(TeamText(state_, team_) + " Totals", 27) + " " +
-               AbbrevField(state_, team_) + N(games_, 4);
+        return core::HtmlText(platform::AlignLeft(TeamText(state_, team_) + " Totals", 27) + " " +
+                              AbbrevField(state_, team_)) +
+               N(games_, 4);
     }
 
     const char* GoalieColumns() const {
@@ -401,8 +403,12 @@ void OutputTeamScoring(PageContext& context) {
     core::LeagueState& state = context.state;
     const std::vector<core::SplitStatsRec> moved = ReadMovedStats(state);
     Page page(context, Row(PageId::TeamScoring));
-    for (int t = 0; IsLeagueTeam(state, t); ++t)
-        if (TeamBlock::HasPlayed(state, t)) TeamBlock(state, t, moved, page.Body()).Write();
+    for (int t = 0; IsLeagueTeam(state, t); ++t) {
+        if (TeamBlock::HasPlayed(state, t))
+            TeamBlock(state, t, moved, page.Body()).Write();
+        else  // the heading alone, so every link to the team's section finds it
+            page.Line(TeamSectionHeading(state, t));
+    }
     (void)page.Write(context);
 }
 

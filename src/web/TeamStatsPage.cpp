@@ -82,7 +82,7 @@ constexpr std::array<Table, 7> kTables{{
 
 void TeamRow(platform::ColumnText& body, const core::LeagueState& state, int team, int games) {
     const core::TeamRec& t = state.Teams[static_cast<std::size_t>(team)];
-    body.Add(TeamText(state, team)).Column(14).Add(platform::PrintNumber(games));
+    core::AddHtmlText(body, TeamText(state, team)).Column(14).Add(platform::PrintNumber(games));
     body.Column(20).Add(t.PPOpportunities > 0
                             ? CutPercent(static_cast<double>(t.PPGoals) / t.PPOpportunities)
                             : "N/A");

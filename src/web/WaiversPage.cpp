@@ -32,10 +32,11 @@ bool WaivedPlayers(Page& page, const core::LeagueState& state, double now) {
         if (!team::HoldsWaiver(rec) || team::WaiverAge(rec, now) >= team::kWaiverFinalDays)
             continue;
         platform::ColumnText& row = page.Body();
-        row.Add(StoredText(rec.Name)).Column(25).Add(PlacedText(rec.DatePlaced));
-        row.Column(45).Add(TeamText(state, rec.OriginalTeam));
-        row.Column(60).Add(rec.ClaimingTeam == core::kNone ? "NO CLAIMS"
-                                                           : TeamText(state, rec.ClaimingTeam));
+        core::AddHtmlText(row, StoredText(rec.Name)).Column(25).Add(PlacedText(rec.DatePlaced));
+        core::AddHtmlText(row.Column(45), TeamText(state, rec.OriginalTeam));
+        core::AddHtmlText(row.Column(60), rec.ClaimingTeam == core::kNone
+                                              ? std::string("NO CLAIMS")
+                                              : TeamText(state, rec.ClaimingTeam));
         row.EndLine();
         listed = true;
     }
@@ -50,7 +51,7 @@ void PriorityList(Page& page, const core::LeagueState& state) {
     const std::size_t held = core::RecordFile(state.SwapPri, 1).RecordCount();
     for (std::size_t p = 1; p <= order.size(); ++p) {
         const std::string team = p <= held ? TeamText(state, order[p - 1]) : std::string();
-        page.Line((std::to_string(p) + "   ").substr(0, 3) + team + "<BR>");
+        page.Line((std::to_string(p) + "   ").substr(0, 3) + core::HtmlText(team) + "<BR>");
     }
 }
 

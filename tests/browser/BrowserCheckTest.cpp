@@ -1,12 +1,14 @@
 // The whole site as a reader's browser reads it. An 8-team league whose file name and one team
-// name hold a blank, farm league and waivers on, plays part of its season with trades, waiver
-// placements, claims and recalls between the game days, an injured and a suspended player, and
-// automatic output after every day; then the Output window's run writes every page, with the
-// personnel pages beside them. The site is kept as it stands then, in the playoffs after their
-// first round, and after the final. Headless Chromium opens every page of the three sites from
-// file:// and its DOM must show: each relative link naming a file of the site and, with a
-// fragment, an anchor of that name in it; no U+FFFD; each title the league's file name and the
-// page's title text.
+// name hold a blank, a team, a player, a database player and an owner named "<b>x</b>&" and that
+// owner's e-mail address a"><script>@x, farm league and waivers on, plays part of its season with
+// trades, waiver placements, claims and recalls between the game days, an injured and a suspended
+// player, and automatic output after every day; then the Output window's run writes every page,
+// with the personnel pages beside them. The site is kept as it stands then, at the start of the
+// playoffs (no team has a game yet), in the playoffs after their first round, and after the
+// final. Headless Chromium opens every page of the four sites from file:// and its DOM must
+// show: each relative link naming a file of the site and, with a fragment, an anchor of that name
+// in it; no U+FFFD; each title the league's file name and the page's title text; no element made
+// by the planted names or address, which show as text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 
 #include "browser/BrowserDom.h"
 #include "core/NameText.h"
+#include "core/PlayerDatabase.h"
 #include "core/TeamTransfer.h"
 #include "core/records/RecordFile.h"
 #include "core/records/WaiverRec.h"
@@ -32,6 +35,7 @@
 #include "season/PlayoffRounds.h"
 #include "season/SeasonFixture.h"
 #include "season/StartPlayoffs.h"
+#include "team/EmailList.h"
 #include "team/WaiverFinalise.h"
 #include "team/WaiverPlacement.h"
 #include "web/LinkCheck.h"
@@ -45,6 +49,9 @@ namespace fs = std::filesystem;
 using platform::MsgResult;
 
 const std::string kVersion = "Version 1.0.0";
+// Texts with markup, planted in the league: a name and an e-mail address.
+const std::string kPlantedName = "<b>x</b>&";
+const std::string kPlantedAddress = "a\"><script>@x";
 
 // The game window's work after a day: the waiver wire's finalising and the automatic pages.
 class DayWork : public season::SeasonCycleHooks {
@@ -95,6 +102,7 @@ public:
         state.FarmTeams[1].Name = std::string(15, '\0');
         state.League.Conferences[0].Name = std::string("East") + std::string(8, '\0');
         state.Teams[3].Owner = std::string(25, '\0');
+        PlantMarkup();
         state.League.OutputPages.fill(1);
         state.League.AutoOutput = core::kTrue16;
         state.League.FarmLeagueOn = core::kTrue16;
@@ -103,6 +111,23 @@ public:
         state.League.WaiverAgeExempt = 0;
         state.League.PlayoffFormat = 1;  // top 8: three rounds
         league->WriteSchedule(RoundRobinTwice());
+    }
+
+    // Team 6, the first-line centre of team 2, the first database player and team 0's owner
+    // named "<b>x</b>&"; team 0's owner's address a"><script>@x.
+    void PlantMarkup() {
+        state.Teams[6].Name = core::AsStored(kPlantedName, 10);
+        state.Teams[0].Owner = core::AsStored(kPlantedName, 25);
+        const std::uint8_t centre = state.Teams[2].Lines[0][0];
+        core::PlayerRec p = league->Player(2, centre);
+        p.Name = core::AsStored(kPlantedName, 22);
+        league->SetPlayer(2, centre, p);
+        core::PlayerDBRec rec = core::ReadDrsRecord(state.SwapDrs, 1);
+        rec.Player.Name = core::AsStored(kPlantedName, 22);
+        EXPECT_TRUE(core::WriteDrsRecord(state.SwapDrs, 1, rec));
+        team::TeamEmails emails(state.League.NumTeams);
+        emails[0] = kPlantedAddress;
+        EXPECT_TRUE(team::WriteEmailList(state.SwapEml, emails).ok());
     }
 
     int Draw(int n) { return random.Rand(n) - 1; }
@@ -275,6 +300,8 @@ TEST(BrowserCheck, EveryPageOfTheSiteReadsWhole) {
     site.league->ui.ExpectMessage("Begin Playoffs", MsgResult::Yes);
     site.league->ui.ExpectMessage("Save Current League?", MsgResult::No);
     ASSERT_TRUE(season::StartPlayoffs(state, site.league->ui));
+    site.WriteEverything();
+    site.Keep("playoffs-start");  // no team has played a game of the playoffs yet
     site.desk.session.SeasonEnded = false;
     while (state.Playoffs.Round < 2) site.PlayDay(false);
     site.WriteEverything();
@@ -325,7 +352,8 @@ TEST(BrowserCheck, EveryPageOfTheSiteReadsWhole) {
     EXPECT_TRUE(fs::exists(site.kept / "playoffs" / "My LeaguePLFStandingsTree.html"));
 
     tvk::testing::TempDir work;
-    const testing::BrowserReport report = testing::ReadInBrowser(*chromium, pages, work.Path());
+    const testing::BrowserReport report =
+        testing::ReadInBrowser(*chromium, pages, work.Path(), {kPlantedName, kPlantedAddress});
     ASSERT_EQ(report.error, "");
     ASSERT_EQ(report.pages.size(), pages.size());
 
@@ -334,21 +362,29 @@ TEST(BrowserCheck, EveryPageOfTheSiteReadsWhole) {
         anchors[page.file].insert(page.anchors.begin(), page.anchors.end());
     int links = 0;
     int fragments = 0;
+    std::set<std::string> shownName, shownAddress, addressLinks;
     for (const testing::BrowserPage& page : report.pages) {
         const std::string where = fs::relative(page.file, site.kept.Path()).string();
         ASSERT_TRUE(page.read) << where << " could not be read";
         EXPECT_EQ(page.title, titles[page.file]) << where;
         EXPECT_EQ(page.replacements, 0) << where << " holds U+FFFD";
+        EXPECT_EQ(page.plantedElements, 0) << where << " holds an element a planted text made";
+        ASSERT_EQ(page.shown.size(), 2u) << where;
+        if (page.shown[0] > 0) shownName.insert(where);
+        if (page.shown[1] > 0) shownAddress.insert(where);
+        for (const testing::BrowserPage::Link& link : page.links)
+            if (link.written == "mailto:" + kPlantedAddress) addressLinks.insert(where);
         const std::string folder = testing::FileUrl(page.file.parent_path()) + "/";
         for (const testing::BrowserPage::Link& link : page.links) {
             if (testing::HasScheme(link.written)) continue;  // mailto:
             ++links;
             const std::string url = link.resolved;
-            if (url.rfind(folder, 0) != 0 || url.find('/', folder.size()) != std::string::npos) {
+            const std::size_t hash = url.find('#');
+            if (url.rfind(folder, 0) != 0 ||
+                url.substr(0, hash).find('/', folder.size()) != std::string::npos) {
                 ADD_FAILURE() << where << ": " << link.written << " leads out of the site: " << url;
                 continue;
             }
-            const std::size_t hash = url.find('#');
             const fs::path target =
                 page.file.parent_path() /
                 testing::UrlDecoded(url.substr(folder.size(), hash - folder.size()));
@@ -364,6 +400,28 @@ TEST(BrowserCheck, EveryPageOfTheSiteReadsWhole) {
                               << " in " << target.filename();
         }
     }
+    // The planted texts show as text wherever their team, player or owner is listed.
+    for (const std::string site : {"season", "playoffs-start", "playoffs", "final"}) {
+        const std::string league = site == "season" ? "My League" : "My LeaguePLF";
+        for (const std::string page :
+             {"Rosters.html", "GMs.html", "Lines.html", "PlayerVitals.html", "Standings.html",
+              "TeamStats.html", "Finance.html", "Futures.html", "Injury.html", "Waivers.html",
+              "Coaches.html", "Players.html", "TeamScoring.html"}) {
+            // Before the first playoff game the coaches page is left empty and the team
+            // statistics list no team; the manual run writes the playoff tree, not the standings.
+            if (site == "playoffs-start" &&
+                (page == "Coaches.html" || page == "TeamStats.html" || page == "Standings.html"))
+                continue;
+            const std::string where = site + "/" + league + page;
+            EXPECT_TRUE(shownName.count(where)) << where << " does not show " << kPlantedName;
+        }
+        EXPECT_TRUE(shownAddress.count(site + "/" + league + "GMs.html")) << site;
+        EXPECT_TRUE(addressLinks.count(site + "/" + league + "GMs.html")) << site;
+        EXPECT_TRUE(addressLinks.count(site + "/" + league + "Rosters.html")) << site;
+    }
+    EXPECT_TRUE(shownName.count("season/My League2.html")) << "a box score of team 6";
+    EXPECT_TRUE(shownName.count("season/My LeagueTodayGames.html"));
+    EXPECT_TRUE(shownName.count("season/My LeagueSchedule.html"));
     EXPECT_GT(pages.size(), 100u);
     EXPECT_GT(links, 500);
     EXPECT_GT(fragments, 100);

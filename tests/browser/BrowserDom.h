@@ -1,7 +1,8 @@
 // Reading pages as a reader's browser does: headless Chromium (Debian's chromium package) loads
 // every page from file:// into a frame of one checking page, whose script reports each page's
-// title, resolved links, anchor names and replacement characters (U+FFFD) in its own document,
-// which the browser prints with --dump-dom.
+// title, resolved links, anchor names, replacement characters (U+FFFD), the elements that texts
+// planted in the league could have made, and how often the page shows each of those texts, in
+// its own document, which the browser prints with --dump-dom.
 #pragma once
 
 #include <cctype>
@@ -28,6 +29,10 @@ struct BrowserPage {
     };
     std::vector<Link> links;
     std::vector<std::string> anchors;  // every NAME of an A element
+    // SCRIPT elements, and B elements reading "x" or "X": what the planted texts would make if
+    // a page wrote them as markup (no page writes either of its own).
+    int plantedElements = 0;
+    std::vector<int> shown;  // per planted text: how often the page's text shows it
 };
 
 struct BrowserReport {
@@ -104,6 +109,28 @@ inline std::string Unescaped(const std::string& text) {
     return out;
 }
 
+// The planted texts as a script's array of string literals; "<" written as \u003c so that no
+// text can end the script.
+inline std::string ScriptStrings(const std::vector<std::string>& texts) {
+    static const char* kHex = "0123456789abcdef";
+    std::string out = "[";
+    for (const std::string& text : texts) {
+        out += out.size() > 1 ? ",'" : "'";
+        for (const char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            if (c == '\'' || c == '\\' || c == '<' || u < 0x20 || u >= 0x7F) {
+                out += "\\u00";
+                out += kHex[u >> 4];
+                out += kHex[u & 15];
+            } else {
+                out += c;
+            }
+        }
+        out += "'";
+    }
+    return out + "]";
+}
+
 inline const char* kCheckingScript = R"(
 window.addEventListener('load', function () {
   var out = [];
@@ -121,16 +148,25 @@ window.addEventListener('load', function () {
         out.push('LINK\t' + encodeURIComponent(as[k].getAttribute('href')) + '\t' + as[k].href);
       if (as[k].hasAttribute('name')) out.push('NAME\t' + as[k].getAttribute('name'));
     }
+    var made = doc.getElementsByTagName('script').length;
+    var bs = doc.getElementsByTagName('b');
+    for (var k = 0; k < bs.length; ++k)
+      if (bs[k].textContent === 'x' || bs[k].textContent === 'X') ++made;
+    out.push('MADE\t' + made);
+    var text = doc.body ? doc.body.textContent : '';
+    for (var k = 0; k < PLANTED.length; ++k) out.push('SHOWN\t' + (text.split(PLANTED[k]).length - 1));
   }
   out.push('END');
   document.getElementById('report').textContent = out.join('\n');
 });
 )";
 
-// Loads `pages` in one run of the browser at `chromium`, using `work` for its own files.
+// Loads `pages` in one run of the browser at `chromium`, using `work` for its own files; counts
+// on each page how often its text shows each of `planted` (texts of ASCII characters).
 inline BrowserReport ReadInBrowser(const std::filesystem::path& chromium,
                                    const std::vector<std::filesystem::path>& pages,
-                                   const std::filesystem::path& work) {
+                                   const std::filesystem::path& work,
+                                   const std::vector<std::string>& planted = {}) {
     BrowserReport report;
     // The checking page declares no encoding, so the frames are read with the browser's own
     // default, as a reader opening a page would read it.
@@ -141,7 +177,8 @@ inline BrowserReport ReadInBrowser(const std::filesystem::path& chromium,
              << "<pre id=\"report\"></pre>\n";
         for (const std::filesystem::path& page : pages)
             html << "<iframe src=\"" << FileUrl(page) << "\"></iframe>\n";
-        html << "<script>" << kCheckingScript << "</script></body></html>\n";
+        html << "<script>var PLANTED = " << ScriptStrings(planted) << ";" << kCheckingScript
+             << "</script></body></html>\n";
     }
     const std::filesystem::path dom = work / "dom.html";
     const std::filesystem::path log = work / "chromium.log";
@@ -186,6 +223,8 @@ inline BrowserReport ReadInBrowser(const std::filesystem::path& chromium,
                                       second == std::string::npos ? "" : value.substr(second + 1)});
             }
             if (key == "NAME") page.anchors.push_back(value);
+            if (key == "MADE") page.plantedElements = std::stoi(value);
+            if (key == "SHOWN") page.shown.push_back(std::stoi(value));
         }
     }
     if (!ended) report.error = "the browser's report is cut short";

@@ -23,18 +23,18 @@ TEST(GMsPage, EveryTeamsManagerAndOneLinkForAll) {
 
     OutputGMs(desk.context);
     const std::string blank12(12, ' '), blank25(25, ' ');
-    EXPECT_EQ(
-        desk.Body("GMs.html", 4, 1),
-        (std::vector<std::string>{
-            "<PRE>TEAM            GENERAL MANAGER           INSTANT MSG ID   EMAIL",
-            "Boston          Bob Owner                 bob42            "
-            "<A HREF=mailto:bob@example.org>bob@example.org</A>",
-            "Toronto         Tom Owner                 " + blank12 + "     <A HREF=mailto:></A>",
-            "Montreal        " + blank25 + " " + blank12 +
-                "     <A HREF=mailto:mo@example.org>mo@example.org</A>",
-            "<BR><BR><A HREF=mailto:bob@example.org,mo@example.org>Email All GMs</A>",
-            "</PRE></HTML>",
-        }));
+    EXPECT_EQ(desk.Body("GMs.html", 4, 1),
+              (std::vector<std::string>{
+                  "<PRE>TEAM            GENERAL MANAGER           INSTANT MSG ID   EMAIL",
+                  "Boston          Bob Owner                 bob42            "
+                  "<A HREF=\"mailto:bob@example.org\">bob@example.org</A>",
+                  "Toronto         Tom Owner                 " + blank12 +
+                      "     <A HREF=\"mailto:\"></A>",
+                  "Montreal        " + blank25 + " " + blank12 +
+                      "     <A HREF=\"mailto:mo@example.org\">mo@example.org</A>",
+                  "<BR><BR><A HREF=\"mailto:bob@example.org,mo@example.org\">Email All GMs</A>",
+                  "</PRE></HTML>",
+              }));
     EXPECT_EQ(desk.Page("GMs.html").back(), "</HTML>");
 }
 
@@ -44,7 +44,7 @@ TEST(GMsPage, WithoutAnyAddress) {
     OutputGMs(desk.context);
     const std::vector<std::string> body = desk.Body("GMs.html");
     ASSERT_EQ(body.size(), 4u);
-    EXPECT_EQ(body[2], "<BR><BR><A HREF=mailto:>Email All GMs</A>");
+    EXPECT_EQ(body[2], "<BR><BR><A HREF=\"mailto:\">Email All GMs</A>");
 }
 
 }  // namespace

@@ -94,6 +94,25 @@ TEST(PageNames, NameFieldAnchorAndLink) {
     EXPECT_EQ(TeamLink(s, "Lines.html", 2, "x"), "<A HREF=MetroLines.html#St. Louis >x</A>");
 }
 
+TEST(PageNames, AnchorsAndLinksOfANameWithMarkupAgree) {
+    PageDesk desk;
+    desk.SetTeam(0, "<b>\"x\"&");
+    const core::LeagueState& s = desk.state;
+    const std::string field = "&lt;b&gt;&quot;x&quot;&amp;   ";  // ten characters, escaped
+    EXPECT_EQ(TeamSectionHeading(s, 0),
+              "<H2><A NAME=" + field + ">&lt;b&gt;&quot;x&quot;&amp;</A></H2>");
+    EXPECT_EQ(TeamLink(s, "Rosters.html", 0, TeamText(s, 0)),
+              "<A HREF=MetroRosters.html#" + field + ">&lt;b&gt;&quot;x&quot;&amp;</A>");
+    EXPECT_EQ(TeamAnchor(s, 0), "<A NAME=" + field + ">&lt;b&gt;&quot;x&quot;&amp;</A>");
+}
+
+TEST(PageNames, MailLinksQuoteTheirTarget) {
+    EXPECT_EQ(MailLink("bob@example.org", "Bob"), "<A HREF=\"mailto:bob@example.org\">Bob</A>");
+    EXPECT_EQ(MailLink("a\"><script>@x", "a\"><script>@x"),
+              "<A HREF=\"mailto:a&quot;&gt;&lt;script&gt;@x\">a&quot;&gt;&lt;script&gt;@x</A>");
+    EXPECT_EQ(MailLink("", ""), "<A HREF=\"mailto:\"></A>");
+}
+
 TEST(PageNames, OnlyTheLeagueFileNameIsEncodedInLinks) {
     struct Case {
         const char* leagueName;
@@ -101,7 +120,7 @@ TEST(PageNames, OnlyTheLeagueFileNameIsEncodedInLinks) {
     };
     for (const Case& c :
          {Case{"Metro", "MetroRosters.html"}, Case{"My League", "My%20LeagueRosters.html"},
-          Case{"A#1%?", "A%231%25%3FRosters.html"},
+          Case{"A#1%?", "A%231%25%3FRosters.html"}, Case{"a\"<b>&", "a%22%3Cb%3E%26Rosters.html"},
           Case{"Caf\xE9-Ligue", "Caf\xE9-LigueRosters.html"}}) {
         PageDesk desk;
         desk.state.LeagueName = c.leagueName;

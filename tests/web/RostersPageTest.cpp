@@ -73,7 +73,7 @@ TEST_F(RostersPageTest, GeneralManagersLinksAndRosters) {
     // is class 6 ("IN"); a skater's rating 0 is "0", a goalie's defence 0 "NA".
     const std::vector<std::string> boston = {
         "<H2><A NAME=Boston    >Boston</A></H2>",
-        "General Manager: <A HREF=mailto:bob@example.org>Bob Owner</A><BR>",
+        "General Manager: <A HREF=\"mailto:bob@example.org\">Bob Owner</A><BR>",
         links("Boston    "),
         "<H3>Pro Roster</H3>",
         kColumns,
@@ -111,7 +111,7 @@ TEST_F(RostersPageTest, GeneralManagersLinksAndRosters) {
               "General Manager: " + std::string(25, ' ') + "<BR>");
     // The later of two lines for one team gives its address.
     EXPECT_NE(std::find(body.begin(), body.end(),
-                        "General Manager: <A HREF=mailto:second@example.org>Hal Owner</A><BR>"),
+                        "General Manager: <A HREF=\"mailto:second@example.org\">Hal Owner</A><BR>"),
               body.end());
     const std::vector<std::string> page = desk.Page("Rosters.html");
     EXPECT_EQ(page[0], "<HTML><TITLE>Metro Team Rosters</TITLE>");

@@ -1,10 +1,15 @@
 // The team scoring page: the scoring order, a traded player's rows, moved statistics that do not
-// fit a season, the goalies' rows and the totals, and the moved-statistics file left unchanged.
+// fit a season, the goalies' rows and the totals, the moved-statistics file left unchanged, and a
+// section for every team that the rosters page links.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "core/LeagueCodes.h"
 #include "core/records/RecordFile.h"
+#include "web/LinkCheck.h"
 #include "web/PageDesk.h"
+#include "web/RostersPage.h"
 #include "web/TeamScoringPage.h"
 
 namespace tvk::web {
@@ -63,7 +68,7 @@ protected:
     TeamScoringPageTest() {
         desk.SetTeam(0, "Boston");
         desk.SetTeam(1, "Toronto");
-        desk.SetTeam(2, "Montreal");  // no games: no block
+        desk.SetTeam(2, "Montreal");  // no games: its heading alone
         desk.state.Teams[0].Abbrev = "BOS";
         desk.state.Teams[1].Abbrev = "TOR";
         desk.state.Teams[2].Abbrev = "MTL";
@@ -177,6 +182,7 @@ TEST_F(TeamScoringPageTest, BlocksOfTheTeamsThatPlayed) {
             std::string(84, '-'),
             "Toronto Totals              TOR  15  840  2.57   8   4   1   2   1  36  400  .910",
             "</PRE><BR>",
+            "<H2><A NAME=Montreal  >Montreal</A></H2>",
         }));
     EXPECT_EQ(tvk::testing::ReadFileBytes(desk.state.SwapCsr), csr);
     EXPECT_EQ(desk.Page("TeamScoring.html")[0], "<HTML><TITLE>Metro Team Scoring</TITLE>");
@@ -195,6 +201,30 @@ TEST_F(TeamScoringPageTest, TheOrderOfTwoEqualScorersDependsOnTheirPlaces) {
     ASSERT_GT(body.size(), 19u);
     EXPECT_EQ(body[18].substr(0, 16), "C 9   Xavier Xu ");
     EXPECT_EQ(body[19].substr(0, 16), "R 17  Yuri Yan  ");
+}
+
+TEST_F(TeamScoringPageTest, EveryTeamHasItsSectionBeforeItsFirstGame) {
+    for (int t = 0; t < 3; ++t) SetRecord(t, 0, 0, 0, 0);
+    OutputTeamScoring(desk.context);
+    EXPECT_EQ(desk.Body("TeamScoring.html"), (std::vector<std::string>{
+                                                 "<H2><A NAME=Boston    >Boston</A></H2>",
+                                                 "<H2><A NAME=Toronto   >Toronto</A></H2>",
+                                                 "<H2><A NAME=Montreal  >Montreal</A></H2>",
+                                             }));
+
+    // Every "[Scoring]" link of the rosters page finds its section.
+    OutputRosters(desk.context);
+    const std::string rosters = tvk::testing::ReadFileBytes(desk.Transfer("Rosters.html"));
+    const std::vector<std::string> names = testing::AttributeValues(
+        tvk::testing::ReadFileBytes(desk.Transfer("TeamScoring.html")), "NAME=");
+    int links = 0;
+    for (const std::string& href : testing::AttributeValues(rosters, "HREF=")) {
+        if (!href.starts_with("MetroTeamScoring.html#")) continue;
+        ++links;
+        const std::string anchor = href.substr(href.find('#') + 1);
+        EXPECT_NE(std::find(names.begin(), names.end(), anchor), names.end()) << href;
+    }
+    EXPECT_EQ(links, 3);
 }
 
 TEST(TeamScoringSplit, AGoalieWhoseMovedStatisticsDoNotFitIsShownWithHisSeason) {
