@@ -2,6 +2,7 @@
 #include "core/FileTransaction.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,14 +28,31 @@ std::string ErrnoText() {
     return std::strerror(errno);
 }
 
-// Writes `bytes` as the whole content of `path`, flushed to the disk when `sync` is set.
+// Opens a new, empty file at `path` for writing. Whatever stands at that name (a file an earlier
+// run left, or a link someone planted in a folder others can write) is removed first, and the file
+// is then created exclusively: a write never goes through a name that was already there, so it
+// cannot reach the file a link names. A folder there is not removed; the creation then fails.
+std::FILE* CreateNewFile(const fs::path& path, std::string& reason) {
+    ::unlink(path.c_str());  // a link goes, not what it names
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        reason = errno == EEXIST ? "something at " + path.string() + " is in the way" : ErrnoText();
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd, "wb");
+    if (!f) {
+        reason = ErrnoText();
+        ::close(fd);
+    }
+    return f;
+}
+
+// Writes `bytes` as the whole content of a new file at `path` (CreateNewFile), flushed to the
+// disk when `sync` is set.
 bool WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes, bool sync,
                std::string& reason) {
-    std::FILE* raw = std::fopen(path.c_str(), "wb");
-    if (!raw) {
-        reason = ErrnoText();
-        return false;
-    }
+    std::FILE* raw = CreateNewFile(path, reason);
+    if (!raw) return false;
     FilePtr f(raw);
     if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) {
         reason = ErrnoText();
@@ -49,6 +67,20 @@ bool WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes, bool s
         return false;
     }
     return true;
+}
+
+// Gives the file this program has just created at `path` the permissions `perms`, or adds them
+// to its own with `add`, through a descriptor: a link put at that name meanwhile is not followed.
+bool SetNewFilePermissions(const fs::path& path, fs::perms perms, bool add) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    auto mode = static_cast<mode_t>(perms);
+    struct stat info {};
+    bool ok = !add || ::fstat(fd, &info) == 0;
+    if (ok && add) mode |= info.st_mode & 07777;
+    ok = ok && ::fchmod(fd, mode) == 0;
+    ::close(fd);
+    return ok;
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -80,14 +112,12 @@ bool ReadWholeFile(const fs::path& path, std::vector<std::uint8_t>& out) {
 
 bool WriteOwnerWritableFile(const fs::path& path, std::span<const std::uint8_t> bytes,
                             std::string& reason) {
-    // A file left read-only there (by an older copy-in, or by hand) is made anew.
-    std::error_code ec;
-    if (IsReadOnlyFile(path)) fs::remove(path, ec);
+    // The file is made anew: one left read-only there (by an older copy-in, or by hand) goes too.
     if (!WriteFile(path, bytes, false, reason)) return false;
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                    ec);
-    if (ec) reason = ec.message();
-    return !ec;
+    if (SetNewFilePermissions(path, fs::perms::owner_read | fs::perms::owner_write, true))
+        return true;
+    reason = ErrnoText();
+    return false;
 }
 
 bool IsReadOnlyFile(const fs::path& path) {
@@ -133,7 +163,7 @@ bool FileTransaction::StageBytes(const fs::path& target, std::span<const std::ui
         return Fail(target, reason);
     }
     fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::is_regular_file(old)) fs::permissions(temp, old.permissions(), ec);
+    if (!ec && fs::is_regular_file(old)) SetNewFilePermissions(temp, old.permissions(), false);
     steps_.push_back({target, temp});
     return true;
 }
@@ -204,16 +234,44 @@ bool FileTransaction::RunSteps() {
                 steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(done));
             return false;
         }
+        touchedNothing_ = false;
     }
     steps_.clear();
     return true;
 }
 
+// Every target is a file, a link or nothing, in a folder this program can write: so no rename or
+// deletion can fail on what stands there, and a commit that would stop part way stops before it
+// starts.
+bool FileTransaction::TargetsCanBeReplaced() {
+    for (const Step& step : steps_) {
+        std::error_code ec;
+        const fs::file_status status = fs::symlink_status(step.target, ec);
+        if (ec && ec != std::errc::no_such_file_or_directory)
+            return Fail(step.target, ec.message());
+        if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_symlink(status))
+            return Fail(step.target, fs::is_directory(status)
+                                         ? "A folder of that name stands where the file belongs."
+                                         : "Something other than a file stands at that name.");
+        if (::access(FolderOf(step.target).c_str(), W_OK | X_OK) != 0)
+            return Fail(step.target, "Its folder cannot be written.");
+    }
+    return true;
+}
+
 bool FileTransaction::Commit() {
     stopped_ = false;
-    if (!record_.empty() && !steps_.empty() && !WriteRecord()) {
+    touchedNothing_ = true;
+    if (!TargetsCanBeReplaced()) {
         Abandon();
         return false;
+    }
+    if (!record_.empty() && !steps_.empty()) {
+        if (!WriteRecord()) {
+            Abandon();
+            return false;
+        }
+        touchedNothing_ = false;  // whoever finds the record finishes the commit
     }
     if (!RunSteps()) {
         Abandon();

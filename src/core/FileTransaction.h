@@ -43,7 +43,9 @@ public:
     void SetStopSeam(StopSeam seam) { seam_ = std::move(seam); }
 
     // Stages `bytes` as the new whole content of `target`; the new file gets the permissions of
-    // the file it replaces. False (with FailedFile set) when the temporary file cannot be written.
+    // the file it replaces. The temporary file is created new (see WriteOwnerWritableFile), so a
+    // link planted at its name is never written through. False (with FailedFile set) when the
+    // temporary file cannot be written.
     bool StageBytes(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
     // Stages a copy of `source` as the new content of `target`.
     bool StageCopy(const std::filesystem::path& target, const std::filesystem::path& source);
@@ -51,9 +53,11 @@ public:
     bool StageDelete(const std::filesystem::path& target);
 
     // Renames every staged file over its target and deletes the staged deletions, in the order
-    // they were staged. False (with FailedFile set) when one of them fails: the ones before it
-    // are done; with a commit record the record and the rest stay for FinishCommit, without one
-    // the rest are dropped.
+    // they were staged. First every target is checked: when one cannot be replaced (a folder
+    // stands there, or its folder cannot be written) nothing is renamed or deleted, and the result
+    // is false with FailedFile naming it and TouchedNothing() true. Otherwise false (with
+    // FailedFile set) when one step fails: the ones before it are done; with a commit record the
+    // record and the rest stay for FinishCommit, without one the rest are dropped.
     bool Commit();
 
     // Drops every staged change; the targets stay as they are.
@@ -66,6 +70,9 @@ public:
     const std::string& FailureReason() const { return failureReason_; }
     // True when the stop seam ended the commit.
     bool Stopped() const { return stopped_; }
+    // True when the last Commit failed before it began: no commit record written, nothing renamed
+    // or deleted.
+    bool TouchedNothing() const { return touchedNothing_; }
 
 private:
     struct Step {
@@ -73,6 +80,7 @@ private:
         std::filesystem::path temp;  // empty for a deletion
     };
     bool StagedTargetIsReadOnly(const std::filesystem::path& target);
+    bool TargetsCanBeReplaced();
     bool WriteRecord();
     bool RunSteps();
 
@@ -81,6 +89,7 @@ private:
     bool keepReadOnly_ = false;
     StopSeam seam_;
     bool stopped_ = false;
+    bool touchedNothing_ = false;
     std::filesystem::path failedFile_;
     std::string failureReason_;
 };
@@ -98,8 +107,9 @@ bool ReplaceFileWithBytes(const std::filesystem::path& target, std::span<const s
 // The whole content of a file; false when it cannot be read.
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& out);
 
-// Writes `bytes` as the whole content of `path` without flushing it to the disk, as a file its
-// owner can read and write whatever the file there had before. Working copies are written so.
+// Writes `bytes` as the whole content of `path` without flushing it to the disk, as a new file its
+// owner can read and write: whatever stood at that name, a read-only file or a link, is replaced,
+// never written through. Working copies are written so.
 bool WriteOwnerWritableFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                             std::string& reason);
 

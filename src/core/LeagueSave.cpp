@@ -190,7 +190,8 @@ SaveResult SaveLg(LeagueState& state, platform::Ui& ui, const FileTransaction::S
         return SaveResult::Failed;
     }
     if (!tx.Commit()) {
-        if (!tx.Stopped()) ShowSaveFailure(ui, tx.FailedFile(), tx.FailureReason(), false);
+        if (!tx.Stopped())
+            ShowSaveFailure(ui, tx.FailedFile(), tx.FailureReason(), tx.TouchedNothing());
         return SaveResult::Failed;
     }
     if (newLock.Held()) state.Lock = std::move(newLock);

@@ -37,7 +37,12 @@ LinesDirectoryRead OpenLinesDirectory(const fs::path& appDir) {
 
 std::string StoredLinesFolder(const std::string& typed) {
     std::string folder(platform::TrimBlanks(typed));
-    if (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) folder.pop_back();
+    if (folder.size() > 1 && (folder.back() == '\\' || folder.back() == '/')) {
+        // Blanks before the dropped separator would end the stored line, and a line's trailing
+        // blanks do not read back: "X /" is the folder X.
+        folder.pop_back();
+        folder = std::string(platform::TrimBlanks(folder));
+    }
     if (folder == "\\") folder.clear();
     return folder;
 }

@@ -26,8 +26,9 @@ LinesDirectoryRead ReadLinesDirectory(const std::filesystem::path& appDir);
 // folder is then the program folder when the file is missing, empty when it is unreadable).
 LinesDirectoryRead OpenLinesDirectory(const std::filesystem::path& appDir);
 
-// A typed folder as it is stored: blanks cut at both ends, then one trailing "\" or "/" dropped,
-// except from a lone "/" (the root folder).
+// A typed folder as it is stored: blanks cut at both ends, then one trailing "\" or "/" dropped
+// (except from a lone "/", the root folder) with the blanks before it, so that the stored folder
+// reads back as it was stored.
 std::string StoredLinesFolder(const std::string& typed);
 
 // Rewrites the file whole with the one line `folder` (quoted when a comma, a leading blank or a

@@ -1,7 +1,6 @@
 // MakePriority and MakeNewPriority.
 #include "core/Priority.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "core/records/RecordFile.h"
@@ -10,9 +9,9 @@ namespace tvk::core {
 
 namespace {
 
+// An empty write creates a missing file and leaves an existing one as it is.
 bool CreateIfMissing(const std::filesystem::path& path) {
-    if (std::FILE* f = std::fopen(path.c_str(), "ab")) return std::fclose(f) == 0;
-    return false;
+    return RecordFile(path, 1).WriteBytes(1, {});
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Text files: CR LF lines and comma-delimited items.
 #include "platform/TextFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 
@@ -10,14 +14,27 @@ namespace tvk::platform {
 
 namespace {
 
-bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
-                std::ios::openmode mode) {
-    std::ofstream out(path, std::ios::binary | mode);
+bool WriteLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     const std::string text = JoinLines(lines);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.close();
     return !out.fail();
+}
+
+// Writes all of `text` to the descriptor; false on an error.
+bool WriteAll(int fd, const std::string& text) {
+    const char* at = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t done = ::write(fd, at, left);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        at += done;
+        left -= static_cast<std::size_t>(done);
+    }
+    return true;
 }
 
 }  // namespace
@@ -63,11 +80,15 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    return WriteLines(path, lines, std::ios::trunc);
+    return WriteLines(path, lines);
 }
 
 bool AppendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    return WriteLines(path, lines, std::ios::app);
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, JoinLines(lines));
+    return ::close(fd) == 0 && written;
 }
 
 bool DelimitedReader::AtLineEnd() const {

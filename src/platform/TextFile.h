@@ -27,7 +27,8 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // written (the file may then be incomplete).
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
-// Adds the lines, each ended by CR LF, to the end of the file, creating it when missing.
+// Adds the lines, each ended by CR LF, to the end of the file, creating it when missing. A link at
+// that name is refused (false), never followed, as for every working copy written in place.
 bool AppendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // The text as one field that DelimitedReader reads back whole: in double quotes when it holds a

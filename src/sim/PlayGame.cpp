@@ -12,6 +12,7 @@
 #include "sim/GameStars.h"
 #include "sim/Injuries.h"
 #include "team/AutoRoster.h"
+#include "team/GameRoster.h"
 
 namespace tvk::sim {
 
@@ -31,7 +32,11 @@ void LoadSide(GameServices& services, int side, int team) {
     core::LeagueState& state = services.State;
     core::loadteam(state, static_cast<std::uint8_t>(team), static_cast<std::uint8_t>(side));
     state.CurrentTeam = static_cast<std::uint8_t>(team);
-    if (state.Teams[team].LinesValid == 0) {
+    // A team whose lines are not valid, or whose stored game roster is short of a complete one in
+    // a way it could mend (a lines file or an edit left it so), gets the automatic roster and
+    // lines first. Any other team plays as it stands.
+    if (state.Teams[team].LinesValid == 0 ||
+        team::RosterNeedsCompleting(state.RosterBuffer[side])) {
         // A failed save is the automatic roster's to report; the game is played all the same.
         (void)team::AutoRoster(state, services.Team, services.Ui, services.Clock,
                                static_cast<std::uint8_t>(side), 1);

@@ -2,6 +2,8 @@
 #include "team/GameRoster.h"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 #include "core/NameText.h"
 #include "platform/Text.h"
@@ -18,6 +20,15 @@ using platform::MsgResult;
 
 constexpr std::uint8_t kReleaseAsked = 1;
 constexpr int kFullGameRoster = 20;
+constexpr int kGoaliesDressed = 2;
+// The least players of each position a complete game roster dresses (goalies: exactly these).
+constexpr std::array<std::pair<std::uint8_t, int>, core::kPositionCount> kDressedMinimums{{
+    {core::kCentre, 3},
+    {core::kLeftWing, 3},
+    {core::kRightWing, 3},
+    {core::kDefenceman, 6},
+    {core::kGoalie, kGoaliesDressed},
+}};
 constexpr std::size_t kNameWidth = 22;
 constexpr std::string_view kTeamManagerExePrefix = "qu";
 
@@ -87,6 +98,85 @@ void SettleNewPlayer(core::PlayerRec& player) {
     if (player.Condition < 10) player.Condition = 100;
 }
 
+bool GameRosterCounts::Complete() const {
+    if (dressed != kFullGameRoster || dressedByPos[core::kGoalie] != kGoaliesDressed) return false;
+    for (const auto& [position, least] : kDressedMinimums)
+        if (dressedByPos[position] < least) return false;
+    return true;
+}
+
+GameRosterCounts CountGameRoster(const core::RosterSlot& players, const StatusBlock& statuses) {
+    GameRosterCounts counts;
+    for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
+        const core::PlayerRec& player = players[i];
+        if (!Listed(player)) continue;
+        const std::uint8_t level = core::RosterLevel(statuses[i]);
+        if (level != core::kFarm && player.Suspension != core::kHoldout) ++counts.pro;
+        if (level == core::kDressed && player.Position < core::kPositionCount) {
+            ++counts.dressedByPos[player.Position];
+            ++counts.dressed;
+        }
+    }
+    return counts;
+}
+
+GameRosterCounts CountStoredRoster(const core::RosterSlot& players, const StatusBlock& stored) {
+    StatusBlock working{};
+    for (std::size_t i = 0; i < core::kTeamPlaces; ++i)
+        working[i] = OpeningWorkingStatus(stored[i]);
+    return CountGameRoster(players, working);
+}
+
+bool RosterNeedsCompleting(const core::RosterSlot& players) {
+    GameRosterCounts counts;
+    // By position: the healthy players on the scratches, and the healthy, unsuspended players on
+    // the farm, who could fill a gap that the scratches cannot.
+    std::array<int, core::kPositionCount> scratched{}, farm{};
+    int freeGoalies = 0;  // healthy, unsuspended and not dressed
+    for (const core::PlayerRec& player : players) {
+        if (!Listed(player) || player.Position >= core::kPositionCount) continue;
+        const std::uint8_t level = core::RosterLevel(OpeningWorkingStatus(player.Status));
+        if (level == core::kDressed) {
+            ++counts.dressed;
+            ++counts.dressedByPos[player.Position];
+            continue;
+        }
+        if (core::IsInjured(player.Status)) continue;
+        if (player.Position == core::kGoalie && !IsSuspended(player)) ++freeGoalies;
+        if (level == core::kScratched)
+            ++scratched[player.Position];
+        else if (!IsSuspended(player))
+            ++farm[player.Position];
+    }
+    const auto& n = counts.dressedByPos;
+    if (counts.dressed > kFullGameRoster || n[core::kGoalie] > kGoaliesDressed) return true;
+    if (n[core::kGoalie] == 0 && freeGoalies > 0) return true;
+    const auto sum = [](const std::array<int, core::kPositionCount>& a) {
+        return std::accumulate(a.begin(), a.end(), 0);
+    };
+    // A gap the healthy scratches cover is one the games may have left (a suspended player goes to
+    // the scratches and the lines stay valid); one only the farm can fill is not.
+    const auto farmGap = [](int dressed, int needed, int onScratches, int onFarm) {
+        return dressed + onScratches < needed && onFarm > 0;
+    };
+    // A farm goalie fills the roster only in a goalie's place.
+    const int farmFillers =
+        sum(farm) - (n[core::kGoalie] < kGoaliesDressed ? 0 : farm[core::kGoalie]);
+    if (farmGap(counts.dressed, kFullGameRoster, sum(scratched), farmFillers)) return true;
+    for (const auto& [position, needed] : kDressedMinimums)
+        if (farmGap(n[position], needed, scratched[position], farm[position])) return true;
+    return false;
+}
+
+std::string IncompleteRosterText(const GameRosterCounts& counts) {
+    const auto& n = counts.dressedByPos;
+    return std::to_string(counts.dressed) + " players dressed (" +
+           std::to_string(n[core::kCentre]) + " C, " + std::to_string(n[core::kLeftWing]) +
+           " LW, " + std::to_string(n[core::kRightWing]) + " RW, " +
+           std::to_string(n[core::kDefenceman]) + " D, " + std::to_string(n[core::kGoalie]) +
+           " G); a game roster is 20 players: at least 3 C, 3 LW, 3 RW and 6 D, and 2 G";
+}
+
 GameRoster::GameRoster(core::LeagueState& state, TeamState& team, platform::Ui& ui,
                        const platform::Clock& clock)
     : state_(state), team_(team), ui_(ui), clock_(clock) {}
@@ -106,22 +196,7 @@ bool GameRoster::AddPlayerShown() const {
 }
 
 void GameRoster::Count() {
-    dressedByPos_.fill(0);
-    dressed_ = 0;
-    proCount_ = 0;
-    for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
-        const core::PlayerRec& player = state_.RosterBuffer[0][i];
-        if (!Listed(player)) continue;
-        const std::uint8_t level = core::RosterLevel(team_.WorkingStatus[i]);
-        if (level != core::kFarm && player.Suspension != core::kHoldout) ++proCount_;
-        if (level == core::kDressed && player.Position < core::kPositionCount) {
-            ++dressedByPos_[player.Position];
-            ++dressed_;
-        }
-    }
-    rosterComplete_ = dressed_ == kFullGameRoster && dressedByPos_[core::kCentre] >= 3 &&
-                      dressedByPos_[core::kLeftWing] >= 3 && dressedByPos_[core::kRightWing] >= 3 &&
-                      dressedByPos_[core::kDefenceman] >= 6 && dressedByPos_[core::kGoalie] == 2;
+    counts_ = CountGameRoster(state_.RosterBuffer[0], team_.WorkingStatus);
 }
 
 void GameRoster::ListPlayers() {
@@ -140,7 +215,8 @@ void GameRoster::ListPlayers() {
                                  (marked ? "*" : "") + core::AsStored(player.Name, kNameWidth)});
     }
     for (auto& list : lists_) std::stable_sort(list.begin(), list.end(), ListOrder);
-    statusLine_ = rosterComplete_ ? "Roster Complete" : std::to_string(dressed_) + " Total Players";
+    statusLine_ =
+        counts_.Complete() ? "Roster Complete" : std::to_string(counts_.dressed) + " Total Players";
 }
 
 void GameRoster::SetPositionShown(std::uint8_t position, bool shown) {
@@ -177,7 +253,7 @@ void GameRoster::Move(RosterMove move, const std::vector<std::uint8_t>& places) 
         }
         if (move == RosterMove::ToPros) {
             Count();
-            if (proCount_ >= kMaxProPlayers) {
+            if (counts_.pro >= kMaxProPlayers) {
                 ui_.MessageBox("Roster is full", "Set Roster", MsgIcon::Critical);
                 break;
             }
@@ -289,7 +365,7 @@ bool GameRoster::ToggleProtection(std::uint8_t place) {
 void GameRoster::Exit() {
     if (rosterChanged_ && ui_.MessageBox("Keep Roster Changes?", "Keep Changes", MsgIcon::Question,
                                          MsgButtons::YesNo) == MsgResult::Yes) {
-        if (!rosterComplete_)
+        if (!counts_.Complete())
             ui_.MessageBox("Roster not complete", "Edit Roster", MsgIcon::Critical);
         const bool transferred = roster::TransferBuffer(state_, team_, ui_, clock_, 0);
         state_.LeagueChanged = true;

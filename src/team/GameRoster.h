@@ -28,6 +28,34 @@ struct RosterEntry {
     std::string text;  // the name as stored, with a leading "*" when the protection view marks it
 };
 
+// What the window counts of a roster slot on given working statuses, and its Exit checks: the
+// players of the places that hold one whose release is not pending.
+struct GameRosterCounts {
+    int dressed = 0;                                       // roster level 2
+    std::array<int, core::kPositionCount> dressedByPos{};  // of them, by position code
+    int pro = 0;  // roster level 1 or 2, holdouts not counted
+    // The complete game roster: exactly 20 dressed, at least 3 centres, 3 left wings, 3 right
+    // wings and 6 defencemen, and exactly 2 goalies.
+    bool Complete() const;
+};
+GameRosterCounts CountGameRoster(const core::RosterSlot& players, const StatusBlock& statuses);
+// The same for statuses as they would be stored, counted as the window counts them on opening: an
+// injured player among the scratches (OpeningWorkingStatus).
+GameRosterCounts CountStoredRoster(const core::RosterSlot& players, const StatusBlock& stored);
+// True when the players' stored game roster (counted as the window counts it on opening) is not a
+// complete one in a way the automatic roster must mend before a game: more than 20 dressed, more
+// than 2 goalies, no goalie while a healthy one is not dressed, or fewer dressed (in all, or at a
+// position) than the rule asks even counting the healthy players on the scratches, while a
+// healthy, unsuspended farm player could fill the gap. A gap the scratches cover is one the games
+// leave (a suspended player goes to the scratches and the lines stay valid), and a roster the
+// automatic roster made where players are missing passes: both are played as they stand. Reads
+// only.
+bool RosterNeedsCompleting(const core::RosterSlot& players);
+
+// What is wrong with counts that are not complete, in words, for a message: the dressed players by
+// position and the rule they miss.
+std::string IncompleteRosterText(const GameRosterCounts& counts);
+
 // The move buttons, by their index.
 enum class RosterMove { Scratch = 0, Dress = 1, ToFarm = 2, ToPros = 3 };
 
@@ -45,9 +73,9 @@ public:
     bool AddPlayerShown() const;  // hidden for the team-manager editions' programs
     const std::vector<RosterEntry>& List(std::size_t level) const { return lists_[level]; }
     const std::string& StatusLine() const { return statusLine_; }
-    bool RosterComplete() const { return rosterComplete_; }
-    int ProCount() const { return proCount_; }
-    int DressedByPos(std::uint8_t position) const { return dressedByPos_[position]; }
+    bool RosterComplete() const { return counts_.Complete(); }
+    int ProCount() const { return counts_.pro; }
+    int DressedByPos(std::uint8_t position) const { return counts_.dressedByPos[position]; }
     bool Changed() const { return rosterChanged_; }
 
     // The position toggles and the protection view: each change refills the lists.
@@ -90,11 +118,8 @@ private:
     platform::Ui& ui_;
     const platform::Clock& clock_;
     std::array<std::vector<RosterEntry>, kRosterLists> lists_;
-    std::array<int, core::kPositionCount> dressedByPos_{};
+    GameRosterCounts counts_;
     std::array<bool, core::kPositionCount> positionShown_{true, true, true, true, true};
-    int dressed_ = 0;
-    int proCount_ = 0;
-    bool rosterComplete_ = false;
     bool rosterChanged_ = false;
     bool protectionView_ = false;
     std::string statusLine_;

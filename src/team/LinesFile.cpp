@@ -9,6 +9,7 @@
 #include "core/LinesDirectory.h"
 #include "core/NameText.h"
 #include "platform/Text.h"
+#include "team/GameRoster.h"
 #include "team/LineTransfer.h"
 
 namespace tvk::team {
@@ -96,6 +97,13 @@ core::FileResult DeleteLinesFile(const core::LeagueState& state, std::uint8_t t)
 bool PasswordMatches(const core::LinesFileRec& rec, const core::TeamRec& team) {
     return core::AsStored(rec.Password, kPasswordLength) ==
            core::AsStored(team.Password, kPasswordLength);
+}
+
+std::optional<std::string> IncompleteRosterReason(const core::RosterSlot& players,
+                                                  const StatusBlock& statuses) {
+    const GameRosterCounts counts = CountStoredRoster(players, statuses);
+    if (counts.Complete()) return std::nullopt;
+    return "The file does not dress a complete game roster: " + IncompleteRosterText(counts) + ".";
 }
 
 }  // namespace tvk::team

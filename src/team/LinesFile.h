@@ -45,6 +45,12 @@ core::FileResult WriteLinesFile(const std::filesystem::path& path, const core::L
 // LinesDirectory.txt when it cannot be read.
 core::FileResult DeleteLinesFile(const core::LeagueState& state, std::uint8_t t);
 
+// Why the statuses that a lines or text lines file gives the players of a roster slot (as they
+// would be stored) are refused: they do not make a complete game roster by the game roster
+// window's rule. The reason follows "Errors in File" in the message; nullopt when complete.
+std::optional<std::string> IncompleteRosterReason(const core::RosterSlot& players,
+                                                  const StatusBlock& statuses);
+
 // True when the file's password equals the team's, all ten bytes, case counting.
 bool PasswordMatches(const core::LinesFileRec& rec, const core::TeamRec& team);
 

@@ -26,8 +26,28 @@ core::FileResult LogMoves(const core::LeagueState& state, std::uint8_t team,
     return core::AppendNews(state, text, core::NewsLogs::Pending);
 }
 
-void ShowFileError(platform::Ui& ui) {
-    ui.MessageBox(kErrorsInFile, "Invalid File", platform::MsgIcon::None, platform::MsgButtons::OK);
+void ShowFileError(platform::Ui& ui, const std::string& reason = {}) {
+    const std::string text = reason.empty() ? kErrorsInFile : kErrorsInFile + ("\r" + reason);
+    ui.MessageBox(text, "Invalid File", platform::MsgIcon::None, platform::MsgButtons::OK);
+}
+
+// The statuses the file leaves the players of the slot (ApplyLinesStatuses): a healthy player takes
+// the file's roster level, an injured one keeps his own. A player sent down who must pass waivers
+// may stay on the pro roster instead of the farm; he is not dressed either way.
+StatusBlock StatusesAfter(const core::RosterSlot& players, const core::LinesFileRec& rec) {
+    StatusBlock statuses{};
+    for (std::size_t p = 0; p < core::kTeamPlaces; ++p) {
+        const core::PlayerRec& player = players[p];
+        const bool applied = core::HoldsPlayer(player) && !core::IsInjured(player.Status);
+        statuses[p] = applied ? core::RosterLevel(rec.Status[p]) : player.Status;
+    }
+    return statuses;
+}
+
+// The reason the file is refused when its statuses leave no complete game roster.
+std::optional<std::string> RosterError(const core::RosterSlot& players,
+                                       const core::LinesFileRec& rec) {
+    return IncompleteRosterReason(players, StatusesAfter(players, rec));
 }
 
 }  // namespace
@@ -103,6 +123,10 @@ bool ImportLinesSub(core::LeagueState& state, TeamState& team, platform::Ui& ui,
                       platform::MsgIcon::None, platform::MsgButtons::OK);
         return false;
     }
+    if (std::optional<std::string> reason = RosterError(players, *rec)) {
+        ShowFileError(ui, *reason);
+        return false;
+    }
 
     const MovedPlayers moved = ApplyLinesStatuses(state, ui, clock, Tm, *rec, kCurrentTeam);
     for (std::size_t p = 0; p < core::kTeamPlaces; ++p) players[p].Protected = rec->Protected[p];
@@ -123,6 +147,8 @@ LinesLoadResult LoadLinesFile(core::LeagueState& state, platform::Ui& ui,
     core::TeamRec& team = state.Teams[RT];
     if (!PasswordMatches(*rec, team)) return {kPasswordIncorrect, false};
     if (std::optional<std::string> error = LinesStatusError(players, *rec)) return {*error, false};
+    if (std::optional<std::string> reason = RosterError(players, *rec))
+        return {kErrorsInFile + (": " + *reason), false};
 
     const MovedPlayers moved = ApplyLinesStatuses(state, ui, clock, Tm, *rec, RT);
     team.Lines = rec->Lines;

@@ -1,6 +1,7 @@
 // Applying a lines file: to the team in the Lines window (Load Lines) or to every team at once
 // (Auto Load Lines). A file is checked whole before anything changes: one that is refused, carries
-// the wrong password or dresses a suspended or injured player changes nothing.
+// the wrong password, dresses a suspended or injured player or does not dress a complete game
+// roster (the game roster window's rule) changes nothing.
 #pragma once
 
 #include <cstdint>

@@ -8,17 +8,15 @@
 
 namespace tvk::team {
 
-using core::kFarm, core::kScratched, core::kTeamPlaces;
+using core::kFarm, core::kTeamPlaces;
 
 void ResetFlags(core::LeagueState& state, TeamState& team, std::uint8_t Tm) {
     for (std::size_t i = 0; i < kTeamPlaces; ++i) {
         core::PlayerRec& player = state.RosterBuffer[Tm][i];
+        team.WorkingStatus[i] = OpeningWorkingStatus(player.Status);
         if (core::IsInjured(player.Status)) {
-            team.WorkingStatus[i] = core::WithRosterLevel(player.Status, kScratched);
             if (!core::IsPro(player.Status)) player.Status = team.WorkingStatus[i];
             if (player.Condition < 10) player.Condition = 100;
-        } else {
-            team.WorkingStatus[i] = player.Status;
         }
         team.OriginalStatus[i] = player.Status;
     }

@@ -4,12 +4,19 @@
 
 #include <cstdint>
 
+#include "core/LeagueCodes.h"
 #include "core/LeagueState.h"
 #include "platform/Clock.h"
 #include "platform/Ui.h"
 #include "team/TeamState.h"
 
 namespace tvk::team {
+
+// The working status ResetFlags gives a player of stored status `status`: an injured player is
+// held scratched with his injury class, any other keeps his status.
+constexpr std::uint8_t OpeningWorkingStatus(std::uint8_t status) {
+    return core::IsInjured(status) ? core::WithRosterLevel(status, core::kScratched) : status;
+}
 
 // Fills WorkingStatus and OriginalStatus from roster slot Tm. An injured player is held scratched
 // (kScratched) with his injury class; an injured farm player joins the pro roster in the slot at

@@ -49,6 +49,8 @@ public:
         if (!Skater(kSpecialUnit, kExtraSkaterSlot, kErrorsInFile) ||
             !Skater(kSpecialUnit, kFirstShooterSlot, kErrorsInFile) || !Goalie())
             return Failed();
+        if (std::optional<std::string> reason = IncompleteRosterReason(players_, result_.statuses))
+            return Failed(kErrorsInFile + ("\r" + *reason));
         return result_;
     }
 

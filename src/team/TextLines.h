@@ -14,7 +14,8 @@ namespace tvk::team {
 
 // What a text lines file gives a roster slot: every status with the 20 listed players dressed and
 // every other healthy dressed player undressed, and the line block; or the message of the first
-// fault, with nothing else.
+// fault, with nothing else. Statuses that are not a complete game roster (the game roster
+// window's rule: a number listed twice, three goalies) are a fault: "Errors in File" and why.
 struct TextLines {
     std::string error;  // empty on success
     StatusBlock statuses{};

@@ -408,6 +408,31 @@ TEST(LeagueLoadSave, AFailedSaveLeavesEveryLeagueFileAsItWasAndNamesTheFile) {
     EXPECT_TRUE(f.state.LeagueChanged);
 }
 
+// A league file that cannot be replaced (a folder stands in its place) stops the save before any
+// file is renamed: every league file stays as it was, and the message names that file.
+TEST(LeagueLoadSave, ASaveThatCannotReplaceAFileRenamesNothingAndNamesIt) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    f.state.Teams[0].Cash = 7;
+    f.state.LeagueChanged = true;
+    fs::remove(Ext(f.base, "pct"));
+    fs::create_directory(Ext(f.base, "pct"));
+    const Snapshot before = TakeSnapshot(f.base.parent_path());
+    f.ui.ExpectMessage(Ext(f.base, "pct").string() +
+                       "\rA folder of that name stands where the file belongs.\r\r"
+                       "The league files were left as they were.");
+    EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Failed);
+    // No league file renamed, no temporary file or commit record left.
+    EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before);
+    EXPECT_TRUE(fs::is_directory(Ext(f.base, "pct")));
+    EXPECT_TRUE(f.state.LeagueChanged);
+
+    // Once the folder is gone the same save goes through.
+    fs::remove(Ext(f.base, "pct"));
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(RecordFile(Ext(f.base, "tms"), TeamRec::kLength).Read<TeamRec>(1).Cash, 7);
+}
+
 TEST(LeagueLoadSave, ALeagueWithoutTeamsIsNotSaved) {
     Fixture f;
     ASSERT_EQ(f.Load(), LoadResult::Loaded);

@@ -212,7 +212,7 @@ TEST(SaveOptions, AnUnwritableLinesFolderFileStoresNothing) {
     EXPECT_FALSE(f.state.LeagueChanged);
 }
 
-TEST(LinesDirectory, TypedFoldersAreStoredWithoutTheirLastSeparator) {
+TEST(LinesDirectory, TypedFoldersAreStoredWithoutTheirLastSeparatorAndReadBack) {
     const std::pair<const char*, const char*> cases[] = {
         {"  D:\\Lines\\  ", "D:\\Lines"},
         {"D:\\", "D:"},
@@ -221,8 +221,16 @@ TEST(LinesDirectory, TypedFoldersAreStoredWithoutTheirLastSeparator) {
         {"\\", ""},
         {"   ", ""},
         {"C:\\a\\\\", "C:\\a\\"},  // one separator only
+        {"X /", "X"},              // the blank before the separator would not read back
+        {"D:\\Lines \\ ", "D:\\Lines"},
+        {"/ /", "/"},
     };
-    for (const auto& [typed, stored] : cases) EXPECT_EQ(StoredLinesFolder(typed), stored) << typed;
+    for (const auto& [typed, stored] : cases) {
+        EXPECT_EQ(StoredLinesFolder(typed), stored) << typed;
+        TempDir dir;
+        ASSERT_TRUE(WriteLinesDirectory(dir.Path(), StoredLinesFolder(typed)).ok());
+        EXPECT_EQ(ReadLinesDirectory(dir.Path()).folder, stored) << typed;
+    }
 }
 
 TEST(LinesDirectory, ReadsTheFirstFieldOfTheFirstLine) {

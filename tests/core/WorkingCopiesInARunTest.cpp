@@ -75,8 +75,7 @@ TEST(WorkingCopiesInARun, AFailedTeamSaveIsStillReportedAndTheRestWritten) {
     LeagueState& state = f.state;
     const KeepRecordFilesOpen run(state.OpenFiles);
     loadteam(state, 2, 0);
-    fs::remove(state.SwapTms);
-    fs::create_symlink("/dev/full", state.SwapTms);  // every write fails (no space)
+    state.SwapTms = "/dev/full";  // every write fails (no space)
     state.RosterBuffer[0][0].Goals += 2;
     state.Teams[2].Wins += 1;
     const std::int16_t goals = state.RosterBuffer[0][0].Goals;

@@ -31,6 +31,7 @@ TEST(LoadAllLines, AppliesTheTeamsFileAndTouchesNoOtherTeam) {
     Batch b;
     core::LinesFileRec rec = b.Export();
     rec.Status[testing::kEd] = core::kDressed;
+    rec.Status[testing::kSpareCentre] = core::kScratched;
     rec.Lines[2] = {testing::kEd, testing::kBo, testing::kAl, testing::kCy, testing::kCy};
     b.Write(rec, "Bears.lns");
     const core::TeamRec team0 = b.state.Teams[0];
@@ -59,12 +60,9 @@ TEST(LoadAllLines, AppliesTheTeamsFileAndTouchesNoOtherTeam) {
 TEST(LoadAllLines, EveryTeamLoadedReportsNoError) {
     Batch b;
     b.Write(b.Export(), "Bears.lns");
-    for (std::uint8_t t : {0, 2}) {  // teams without players, blank passwords, empty lines
+    for (std::uint8_t t : {0, 2}) {  // blank passwords, empty lines
         b.state.Teams[t].Password = "          ";
-        core::RosterSlot none{};
-        LineBlock empty;
-        for (auto& unit : empty) unit.fill(kNoPlace);
-        b.Write(MakeLinesFileRec(t, "", empty, none), "Team " + std::to_string(t) + ".lns");
+        b.Write(b.CompleteTeam(t, ""), "Team " + std::to_string(t) + ".lns");
     }
     b.ui.ExpectMessage("No Error to Report");
     EXPECT_EQ(b.Run(), "No Error to Report");
@@ -106,6 +104,25 @@ TEST(LoadAllLines, ARefusedFileLeavesEveryFileByteForByte) {
              t.Write(t.Export("Panda"), path.filename().string());
          },
          "Password Incorrect"},
+        {"every player sent to the farm",
+         [](const std::filesystem::path& path, LinesTeam& t) {
+             core::LinesFileRec rec = t.Export();
+             rec.Status = {};
+             t.Write(rec, path.filename().string());
+         },
+         "Errors in File: The file does not dress a complete game roster: 0 players dressed (0 C, "
+         "0 LW, 0 RW, 0 D, 0 G); a game roster is 20 players: at least 3 C, 3 LW, 3 RW and 6 D, "
+         "and 2 G."},
+        {"23 players dressed",
+         [](const std::filesystem::path& path, LinesTeam& t) {
+             core::LinesFileRec rec = t.Export();
+             for (std::uint8_t p : {testing::kEd, testing::kGus, testing::kHal})
+                 rec.Status[p] = core::kDressed;
+             t.Write(rec, path.filename().string());
+         },
+         "Errors in File: The file does not dress a complete game roster: 23 players dressed (5 C, "
+         "4 LW, 4 RW, 8 D, 2 G); a game roster is 20 players: at least 3 C, 3 LW, 3 RW and 6 D, "
+         "and 2 G."},
     };
     for (const Case& c : cases) {
         Batch b;
@@ -138,10 +155,8 @@ TEST(LoadAllLines, TeamNamesCannotLeadOutOfTheLinesFolder) {
     b.state.Teams[0].Name = "../x      ";
     b.state.Teams[2].Name = "a/b       ";
     for (std::uint8_t t : {0, 2}) b.state.Teams[t].Password = "          ";
-    core::RosterSlot none{};
-    LineBlock empty;
-    for (auto& unit : empty) unit.fill(kNoPlace);
-    const core::LinesFileRec rec = MakeLinesFileRec(0, "", empty, none);
+    const core::LinesFileRec rec = b.CompleteTeam(0, "");
+    b.CompleteTeam(2, "");  // the same roster: the one file fits both
     // Files where the raw names would lead: beside the lines folder and in a folder under it.
     ASSERT_TRUE(WriteLinesFile(b.folder / ".." / "x.lns", rec).ok());
     std::filesystem::create_directories(b.folder / "a");

@@ -4,6 +4,7 @@
 
 #include "LinesTeam.h"
 #include "core/records/WaiverRec.h"
+#include "team/GameRoster.h"
 #include "team/LinesImport.h"
 
 namespace tvk::team {
@@ -11,6 +12,12 @@ namespace {
 
 using platform::MsgResult;
 using testing::LinesTeam;
+
+// The message of a file refused for the game roster it would leave, with the dressed counts.
+std::string RosterRefusal(const std::string& counts) {
+    return "Errors in File\rThe file does not dress a complete game roster: " + counts +
+           "; a game roster is 20 players: at least 3 C, 3 LW, 3 RW and 6 D, and 2 G.";
+}
 
 std::array<std::uint8_t, 50> Statuses(const core::RosterSlot& slot) {
     std::array<std::uint8_t, 50> s{};
@@ -47,7 +54,7 @@ TEST(ImportLinesSub, RefusalsChangeNothing) {
     struct Case {
         const char* what;
         std::function<void(core::LinesFileRec&, LinesTeam&)> change;
-        const char* message;
+        std::string message;
         const char* title;
         platform::MsgIcon icon;
     };
@@ -76,12 +83,37 @@ TEST(ImportLinesSub, RefusalsChangeNothing) {
         {"a slot naming an empty place",
          [](core::LinesFileRec& r, LinesTeam&) { r.Lines[2][0] = 7; }, "Errors in File",
          "Invalid File", MsgIcon::None},
+        {"every player sent to the farm", [](core::LinesFileRec& r, LinesTeam&) { r.Status = {}; },
+         RosterRefusal("0 players dressed (0 C, 0 LW, 0 RW, 0 D, 0 G)"), "Invalid File",
+         MsgIcon::None},
+        {"25 players dressed",
+         [](core::LinesFileRec& r, LinesTeam& t) {
+             for (std::uint8_t p : {testing::kGus, testing::kHal, testing::kSpareCentre})
+                 r.Status[p] = core::kDressed;
+             for (int k = 0; k < 2; ++k) {
+                 const std::uint8_t p = *FirstEmptyPlace(t.state, 0);
+                 t.Slot()[p] = LinesTeam::Numbered("Extra", core::kRightWing, core::kScratched, 60);
+                 r.Status[p] = core::kDressed;
+             }
+         },
+         RosterRefusal("25 players dressed (5 C, 4 LW, 6 RW, 8 D, 2 G)"), "Invalid File",
+         MsgIcon::None},
+        {"three goalies dressed",
+         [](core::LinesFileRec& r, LinesTeam& t) {
+             const std::uint8_t p = *FirstEmptyPlace(t.state, 0);
+             t.Slot()[p] = LinesTeam::Numbered("Third", core::kGoalie, core::kScratched, 61);
+             r.Status[p] = core::kDressed;
+             r.Status[testing::kCy] = core::kScratched;
+         },
+         RosterRefusal("20 players dressed (4 C, 4 LW, 4 RW, 5 D, 3 G)"), "Invalid File",
+         MsgIcon::None},
     };
     for (const Case& c : cases) {
         LinesTeam t;
         core::LinesFileRec rec = t.Export();
         // Moves that would be applied before the refusal if the file were applied in order.
         rec.Status[testing::kEd] = core::kDressed;
+        rec.Status[testing::kSpareCentre] = core::kScratched;
         rec.Status[testing::kGus] = core::kFarm;
         rec.Protected[testing::kAl] = core::kTrue16;
         rec.Lines[1] = {testing::kEd, testing::kBo, testing::kBo, testing::kCy, testing::kCy};
@@ -112,8 +144,9 @@ TEST(ImportLinesSub, AFarmPlayerDressedIsPromotedAndAnExemptProAssigned) {
     LinesTeam t;
     core::LinesFileRec rec = t.Export();
     rec.Status[testing::kEd] = core::kDressed;  // farm player dressed
-    rec.Status[testing::kHal] = core::kFarm;    // exempt pro to the farm
-    rec.Status[testing::kFi] = core::kFarm;     // injured: keeps his status
+    rec.Status[testing::kSpareCentre] = core::kScratched;
+    rec.Status[testing::kHal] = core::kFarm;  // exempt pro to the farm
+    rec.Status[testing::kFi] = core::kFarm;   // injured: keeps his status
     rec.Protected[testing::kCy] = core::kTrue16;
 
     EXPECT_TRUE(Import(t, t.Write(rec)));

@@ -1,9 +1,12 @@
 // A small team for the lines-file tests: team 1 of three, its places in roster slot 0 and in the
-// working copies, with a line block of its dressed players and the team password "Grizzly".
+// working copies, with a complete game roster, a line block of some of its dressed players and the
+// team password "Grizzly".
 #pragma once
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "RosterBuilder.h"
 #include "TeamFiles.h"
@@ -28,7 +31,17 @@ enum : std::uint8_t {
     kGus = 6,  // D, pro undressed, age 30 and 40 games: waivers apply
     kHal = 8,  // D, pro undressed, age 20: exempt from waivers (place 7 is empty)
     kIvo = 9,  // LW, pro undressed, suspended for 2 games
+    // Places 10-25 are dressed and complete the game roster with Al, Bo, Cy and Di: 4 C, 4 LW,
+    // 4 RW, 6 D, 2 G. A file that dresses Ed scratches the spare centre to keep it complete.
+    kSpareCentre = 12,
 };
+
+// Positions of the dressed places 10-25, jerseys 40-55.
+inline constexpr std::uint8_t kDressedFillers[] = {
+    core::kCentre,     core::kCentre,     core::kCentre,     core::kLeftWing,
+    core::kLeftWing,   core::kLeftWing,   core::kRightWing,  core::kRightWing,
+    core::kRightWing,  core::kRightWing,  core::kDefenceman, core::kDefenceman,
+    core::kDefenceman, core::kDefenceman, core::kDefenceman, core::kGoalie};
 
 inline constexpr const char* kTeamPassword = "Grizzly";
 
@@ -66,6 +79,11 @@ struct LinesTeam {
         core::PlayerRec ivo = Numbered("Ivo Banned", core::kLeftWing, core::kScratched, 19);
         ivo.Suspension = 2;
         b.Add(ivo);
+        std::uint8_t number = 40;
+        for (std::uint8_t position : kDressedFillers) {
+            b.Add(Numbered("Dressed " + std::to_string(number), position, core::kDressed, number));
+            ++number;
+        }
         for (auto& unit : team.LineBuffer) unit.fill(team::kNoPlace);
         team.LineBuffer[0] = {kAl, kBo, kBo, kCy, kCy};
         team.LineBuffer[12] = {kDi, kAl, kAl, kBo, kCy};
@@ -86,6 +104,21 @@ struct LinesTeam {
     // The team's own export as Save Lines writes it, with `password`.
     core::LinesFileRec Export(const std::string& password = kTeamPassword) {
         return team::MakeLinesFileRec(1, password, team.LineBuffer, Slot());
+    }
+    // Gives team t (0 or 2) a complete game roster of twenty dressed players in the working copies,
+    // through roster slot 1, and returns the file that dresses it, with `password`.
+    core::LinesFileRec CompleteTeam(std::uint8_t t, const std::string& password) {
+        RosterBuilder b(state, 1);
+        std::vector<std::uint8_t> positions(std::begin(kDressedFillers), std::end(kDressedFillers));
+        positions.insert(positions.end(),
+                         {core::kCentre, core::kLeftWing, core::kDefenceman, core::kGoalie});
+        for (std::uint8_t number = 1; number <= positions.size(); ++number)
+            b.Add(Numbered("Player " + std::to_string(number), positions[number - 1],
+                           core::kDressed, number));
+        EXPECT_TRUE(core::SaveTeam(state, t, 1));
+        team::LineBlock lines;
+        for (auto& unit : lines) unit.fill(team::kNoPlace);
+        return team::MakeLinesFileRec(t, password, lines, state.RosterBuffer[1]);
     }
     // Writes `rec` as the file `name` in the lines folder and returns its path.
     std::filesystem::path Write(const core::LinesFileRec& rec, const std::string& name = "x.lns") {

@@ -19,9 +19,9 @@ using testing::Player;
 
 // Slot 0: centres #1-#4 (places 0-3), left wings #5-#8 (4-7), right wings #9-#12 (8-11),
 // defencemen #13-#18 (12-17), goalies #30 and #31 (18-19), all on the pro roster; #18 is dressed
-// and will not be listed. Then #40, a healthy farm centre (20); #41, a dressed defenceman injured
-// (203, 21); #42, a dressed left wing who will not be listed (22); #43, an injured right wing
-// (101, 23); #44, a suspended centre (24). Every other place is empty, with number 0.
+// and will not be listed. Then #40, a healthy farm defenceman (20); #41, a dressed defenceman
+// injured (203, 21); #42, a dressed left wing who will not be listed (22); #43, an injured right
+// wing (101, 23); #44, a suspended centre (24). Every other place is empty, with number 0.
 struct TextTeam {
     core::LeagueState state;
     TextTeam() {
@@ -33,7 +33,7 @@ struct TextTeam {
         for (int n = 1; n <= 18; ++n) Add(b, positions[n - 1], n, n == 18 ? kDressed : kScratched);
         Add(b, core::kGoalie, 30, kScratched);
         Add(b, core::kGoalie, 31, kScratched);
-        Add(b, core::kCentre, 40, kFarm);
+        Add(b, core::kDefenceman, 40, kFarm);
         Add(b, core::kDefenceman, 41, core::MakeStatus(kDressed, 3));
         Add(b, core::kLeftWing, 42, kDressed);
         Add(b, core::kRightWing, 43, core::MakeStatus(kScratched, 1));
@@ -122,6 +122,11 @@ TEST(ParseTextLines, ItemsAreReadAsNumbersWhateverTheirForm) {
     EXPECT_EQ(ParseTextLines(text, t.Slot()).error, "");
 }
 
+constexpr const char* kNotComplete =
+    "Errors in File\rThe file does not dress a complete game roster: ";
+constexpr const char* kRule =
+    "; a game roster is 20 players: at least 3 C, 3 LW, 3 RW and 6 D, and 2 G.";
+
 TEST(ParseTextLines, EachFaultStopsWithItsMessage) {
     struct Case {
         std::size_t item;  // 1-based; 0 = the file ends after item `value`
@@ -151,6 +156,14 @@ TEST(ParseTextLines, EachFaultStopsWithItsMessage) {
         {4, "", "Errors in File"},
         {0, "60", "Errors in File"},  // the file ends after item 60
         {0, "20", "Errors in File"},
+        // The twenty listed must make a complete game roster (#31 is the one player listed
+        // whom no line names).
+        {20, "30",
+         kNotComplete + std::string("19 players dressed (4 C, 4 LW, 4 RW, 6 D, 1 G)") +
+             kRule},  // a number listed twice
+        {20, "42",
+         kNotComplete + std::string("20 players dressed (4 C, 5 LW, 4 RW, 6 D, 1 G)") +
+             kRule},  // one goalie
     };
     for (const Case& c : cases) {
         TextTeam t;

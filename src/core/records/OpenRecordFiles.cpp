@@ -29,7 +29,8 @@ bool WriteAllAt(int fd, const std::uint8_t* bytes, std::size_t count, std::uintm
 }  // namespace
 
 std::unique_ptr<HeldFile> HeldFile::Open(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    // A link at the name is not followed: the run writes no file but the working copy itself.
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat info {};
     std::vector<std::uint8_t> bytes;

@@ -1,6 +1,9 @@
 // Fixed-length record files.
 #include "core/records/RecordFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -59,9 +62,14 @@ bool RecordFile::WriteBytes(std::size_t first, std::span<const std::uint8_t> byt
         open_->Close(path_);  // what the file holds is no longer known
         return false;
     }
-    FilePtr f(std::fopen(path_.c_str(), "r+b"));
-    if (!f) f.reset(std::fopen(path_.c_str(), "w+b"));
-    if (!f) return false;
+    // Written in place, created when missing; a link at the name is refused, never followed.
+    const int fd = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    FilePtr f(::fdopen(fd, "r+b"));
+    if (!f) {
+        ::close(fd);
+        return false;
+    }
     std::uintmax_t offset = (first - 1) * length_;
     std::uintmax_t size = SizeOf(path_);
     if (size < offset) {

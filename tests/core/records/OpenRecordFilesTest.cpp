@@ -2,8 +2,10 @@
 // the file at once, records that did not change are not written, a failed write is reported and
 // the file opened afresh, and work that may replace a file runs with the files closed.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -96,17 +98,37 @@ TEST(OpenRecordFiles, EveryWriteIsInTheFileAtOnceAndUnchangedRecordsAreNotWritte
     EXPECT_EQ(Text(file.ReadBytes(1, 3)), "abcDEFghi");
 }
 
+// While it lives, every write that would make a file longer than `bytes` fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the program
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        const rlimit limit{bytes, old_.rlim_max};
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+    bool Set() const { return set_; }
+
+private:
+    rlimit old_{};
+    bool set_ = false;
+};
+
 TEST(OpenRecordFiles, AFailedWriteIsReportedAndTheFileOpenedAfresh) {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fail the writes";
     testing::TempDir dir;
     const fs::path path = dir / "x.rec";
-    fs::create_symlink("/dev/full", path);  // opens for writing; every write fails (no space)
+    testing::WriteFileBytes(path, "");
     OpenRecordFiles files;
     KeepRecordFilesOpen run(files);
     const RecordFile file(path, 3, &files);
     EXPECT_EQ(file.RecordCount(), 0u);
     EXPECT_EQ(files.Count(), 1u);
-    EXPECT_FALSE(file.WriteBytes(1, Bytes("abc")));
+    {
+        const FileSizeLimit full(0);
+        if (!full.Set()) GTEST_SKIP() << "no file size limit to fail the writes";
+        EXPECT_FALSE(file.WriteBytes(1, Bytes("abc")));
+    }
     EXPECT_EQ(files.Count(), 0u);
 
     fs::remove(path);

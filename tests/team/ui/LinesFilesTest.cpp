@@ -20,7 +20,7 @@ using testing::Click;
 using testing::Player;
 
 constexpr std::uint8_t kFarmhand = 20;  // a healthy farm centre wearing 21
-constexpr std::uint8_t kG2 = 19;
+constexpr std::uint8_t kC1 = 0;         // the farmhand takes his place on the game roster
 
 struct LinesFiles : testing::TeamWindowFixture {
     std::unique_ptr<Lines> window;
@@ -47,14 +47,14 @@ struct LinesFiles : testing::TeamWindowFixture {
     QString SlotText(std::size_t k) {
         return Child<QLabel>(window.get(), QString("lblPlayer(%1)").arg(k))->text();
     }
-    // A complete text lines file but for shooters 2 and 3: places 0-18 and the farmhand dressed.
+    // A complete text lines file but for shooters 2 and 3: places 1-19 and the farmhand dressed.
     std::filesystem::path TextFile() {
         std::string text;
-        for (int n = 1; n <= 19; ++n) text += std::to_string(n) + ",";
+        for (int n = 2; n <= 20; ++n) text += std::to_string(n) + ",";
         text += "21\r\nignored\r\n";
-        const char* units[] = {"1,5,9,13,14", "2,6,10,13,14", "3,7,11,13,14", "4,8,12,13,14",
-                               "1,5,9,15,16", "2,6,10,17,18", "3,7,13,14",    "4,8,15,16",
-                               "1,12,13,17",  "21,11,14,15",  "1,13,14",      "2,15,16"};
+        const char* units[] = {"21,5,9,13,14", "2,6,10,13,14", "3,7,11,13,14", "4,8,12,13,14",
+                               "21,5,9,15,16", "2,6,10,17,18", "3,7,13,14",    "4,8,15,16",
+                               "21,12,13,17",  "21,11,14,15",  "21,13,14",     "2,15,16"};
         for (const char* unit : units) text += std::string(unit) + "\r\n";
         text += "9,10,19\r\n";
         const std::filesystem::path path = files.dir / "lines.txt";
@@ -70,7 +70,7 @@ TEST(LinesWindowFiles, TextLinesThenExitAsksForCompleteLinesAndNoPutsTheStatuses
     f.ui.ExpectOpenFile(f.TextFile().string());
     Click(f.window.get(), "cmdTextLines");
     EXPECT_EQ(f.state.RosterBuffer[0][kFarmhand].Status, core::kDressed);
-    EXPECT_EQ(f.state.RosterBuffer[0][kG2].Status, core::kScratched);
+    EXPECT_EQ(f.state.RosterBuffer[0][kC1].Status, core::kScratched);
     EXPECT_EQ(f.SlotText(20), "G1");  // the starting goalie
     EXPECT_EQ(f.SlotText(24), "Select Shooter");
     EXPECT_EQ(Child<QListWidget>(f.window.get(), "List2")->count(), 20);
@@ -107,7 +107,7 @@ TEST(LinesWindowFiles, LoadLinesShowsTheFilesLinesAndExitKeepsThem) {
     lines[12] = {18, 0, 1, 2, 3};
     core::RosterSlot players = f.state.RosterBuffer[0];
     players[kFarmhand].Status = core::kDressed;
-    players[kG2].Status = core::kScratched;
+    players[kC1].Status = core::kScratched;
     const std::filesystem::path path = f.files.dir / "Hawks.lns";
     ASSERT_TRUE(WriteLinesFile(path, MakeLinesFileRec(2, "Hawks", lines, players)).ok());
     f.Open();
@@ -122,7 +122,7 @@ TEST(LinesWindowFiles, LoadLinesShowsTheFilesLinesAndExitKeepsThem) {
     EXPECT_FALSE(f.window->isVisible());
     const core::RosterSlot& stored = f.Stored();
     EXPECT_EQ(stored[kFarmhand].Status, core::kDressed);
-    EXPECT_EQ(stored[kG2].Status, core::kScratched);
+    EXPECT_EQ(stored[kC1].Status, core::kScratched);
     EXPECT_EQ(f.state.Teams[2].Lines[12][0], 18);
     EXPECT_EQ(f.state.Teams[2].LinesValid, core::kTrue16);
 }
