@@ -431,7 +431,8 @@ TEST(LeagueLoadSave, SaveAsWritesTheLeagueUnderTheChosenName) {
     EXPECT_EQ(f.state.LeagueName, "Spring");
     EXPECT_EQ(f.state.View.Caption, (f.dir / "spring/Spring").string());
     EXPECT_EQ(ReadFileBytes(f.dir / "spring/Spring.ros"), ReadFileBytes(Ext(f.base, "ros")));
-    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.base);
+    // The league saved last is the one the next start opens.
+    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.dir / "spring/Spring");
 }
 
 TEST(LeagueLoadSave, SaveAsCancelledOrNotOverwritingChangesNothing) {
@@ -517,7 +518,8 @@ TEST(LeagueLoadSave, MenusAfterAFullEditionLoadFollowTheSeasonFlags) {
           {"ConEntryDraft", false},
           {"align", true},
           {"RevSched", true},
-          {"SaveAs", true}}},
+          {"SaveAs", true},
+          {"ExpansionDraft", false}}},
         {"season over", 222, -1, {{"Playoffs", true}, {"NewSeason", false}}},
         {"season complete", 421, -1, {{"NewSeason", true}, {"Playoffs", false}}},
         {"entry draft", 423, -1, {{"EntryDraft", false}, {"ConEntryDraft", true}}},
@@ -544,7 +546,7 @@ TEST(LeagueLoadSave, MenusAfterAFullEditionLoadFollowTheSeasonFlags) {
     EXPECT_EQ(f.state.Menus.Caption("EntryDraft"), "Re-Start Entry Draft");
     EXPECT_EQ(f.state.Menus.Caption("ExpansionDraft"), "Continue Expansion Draft");
     EXPECT_TRUE(f.state.Menus.Enabled("ExpansionDraft"));
-    EXPECT_FALSE(f.state.Menus.Visible("ExpansionDraft"));
+    EXPECT_TRUE(f.state.Menus.Visible("ExpansionDraft"));
 }
 
 TEST(TeamTransfer, LoadteamClearsEmptyPlacesAndReadsConditionZeroAsHundred) {

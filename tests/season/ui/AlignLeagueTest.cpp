@@ -412,13 +412,15 @@ TEST_F(AlignLeagueTest, ClosingChoosesTheSecondDivisionsThenTheMenuItemItsOwn) {
     SmallLeague& l = Make(4);
     for (int t = 0; t < 4; ++t) l.Align(t, t / 2, t % 2);
     State().League.ExpansionPending = core::kTrue16;
-    State().Menus.Enable("ExpansionDraft");
+    core::ShowExpansionDraftItem(State());
     Open();
     Click("cmdExit");
     // File|New and the import leave the lists as the window does.
     EXPECT_EQ(State().View.DivIndex, (std::array<int, 2>{1, 1}));
-    EXPECT_EQ(State().League.ExpansionPending, core::kFalse16);
-    EXPECT_FALSE(State().Menus.Enabled("ExpansionDraft"));
+    // The teams added go on waiting for their draft.
+    EXPECT_EQ(State().League.ExpansionPending, core::kTrue16);
+    EXPECT_TRUE(State().Menus.Visible("ExpansionDraft"));
+    EXPECT_TRUE(State().Menus.Enabled("ExpansionDraft"));
     // The menu item then chooses the first division on the left.
     core::AfterAlignLeague(State());
     EXPECT_EQ(State().View.DivIndex, (std::array<int, 2>{0, 1}));
