@@ -92,11 +92,13 @@ QString BoxTitle(const std::string& title) {
 // ---- Progress window -------------------------------------------------------------------------
 
 ProgressWindow::ProgressWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowDoesNotAcceptFocus),
       label_(new QLabel(QStringLiteral("Label1"), this)),
       bar_(new QProgressBar(this)) {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(QStringLiteral("Progress"));
+    // The window whose run it shows keeps the keyboard: a key press there stops a run of days.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     label_->setObjectName(QStringLiteral("Label1"));
     bar_->setObjectName(QStringLiteral("ProgressBar1"));
     bar_->setRange(0, 100);
@@ -130,7 +132,10 @@ QtUi::~QtUi() {
 }
 
 QWidget* QtUi::DialogParent() const {
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* active = QApplication::activeWindow();
+    // A progress window that the user clicked speaks for the window it belongs to.
+    if (progress_ && active == progress_.data()) return progress_->parentWidget();
+    if (active != nullptr) return active;
     return parent_;
 }
 
@@ -191,13 +196,20 @@ std::string QtUi::FileDialog(const FileDialogRequest& request, bool save) {
 }
 
 void QtUi::ShowProgress(const std::string& caption, const std::string& label, int max) {
-    if (!progress_) progress_ = new ProgressWindow(parent_);
+    // The progress window belongs to the window whose run it shows, like a box: were it the main
+    // window's, showing and closing it would bring the main window in front of the game window.
+    QWidget* owner = DialogParent();
+    if (progress_ && progress_->parentWidget() != owner) delete progress_.data();
+    if (!progress_) progress_ = new ProgressWindow(owner);
     progress_->setWindowTitle(caption.empty() ? BoxTitle(caption) : ScreenText(caption));
     progress_->SetLabel(ScreenText(label));
     progress_->SetRange(max);
     progress_->show();
     progress_->raise();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Where the window system gave it the activation all the same, it goes back to the owner.
+    if (QApplication::activeWindow() == progress_.data() && owner != nullptr)
+        owner->activateWindow();
 }
 
 void QtUi::UpdateProgress(int value, const std::string& label) {

@@ -216,6 +216,28 @@ TEST_F(QtUiTest, ProgressWindowGoesWithItsParent) {
     owned.UpdateProgress(2, "");
 }
 
+// A run's progress window belongs to the window that runs it (the game window) and leaves it the
+// active window, so that the main window does not come in front of it; a run asked with no
+// window of the program active shows it over the main window.
+TEST_F(QtUiTest, AProgressWindowBelongsToTheWindowWhoseRunItShows) {
+    QWidget main;
+    QtUi owned(&main);
+    main.show();
+    QWidget games;
+    games.show();
+    games.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&games));
+    for (int run = 0; run < 2; ++run) {
+        owned.ShowProgress("Creating Standings Page", "", 16);
+        ASSERT_NE(owned.Progress(), nullptr);
+        EXPECT_EQ(owned.Progress()->parentWidget(), &games);
+        owned.UpdateProgress(8, "");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&games));
+        owned.CloseProgress();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&games));
+    }
+}
+
 // A box belongs to the window that asks, the active one, else to the main window; so after it
 // closes the window that asked is still in front.
 TEST_F(QtUiTest, ABoxBelongsToTheActiveWindowElseToTheMainWindow) {
