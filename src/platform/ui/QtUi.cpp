@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -66,6 +69,22 @@ MsgResult ResultOf(QMessageBox::StandardButton button) {
         default:
             return MsgResult::OK;
     }
+}
+
+// What the window system puts beside a title on the title bar (icon, buttons, margins), so that a
+// box is wide enough for its title.
+constexpr int kTitleBarExtra = 160;
+
+// A box sizes itself to its text only: a short text under a long title ("Keep Changes", "Output
+// Complete") would cut the title. A strut in its grid makes it at least as wide as the title.
+void FitTitle(QMessageBox& box) {
+    QFont font = box.font();
+    font.setBold(true);  // title bars often draw their text bold
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 QString NativePath(const std::string& path) {
@@ -148,6 +167,7 @@ MsgResult QtUi::MessageBox(const std::string& text, const std::string& title, Ms
     for (QMessageBox::StandardButton b : standard) box.addButton(b);
     box.setDefaultButton(standard.front());
     box.setEscapeButton(box.button(standard.back()));
+    FitTitle(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     const auto pressed = clicked != nullptr ? box.standardButton(clicked) : standard.back();

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,22 @@ TEST_F(QtUiTest, MessageBoxShowsTextTitleIconAndButtons) {
     EXPECT_EQ(ui.MessageBox("Jos\xE9 can't be in Roster\rNext line <BR>", "", MsgIcon::Critical,
                             MsgButtons::YesNo),
               MsgResult::No);
+}
+
+// A box with a short text is still wide enough for its title beside what the title bar holds
+// (its icon and buttons take about 120 pixels).
+TEST_F(QtUiTest, AMessageBoxIsWideEnoughForItsTitle) {
+    for (const char* title :
+         {"Keep Changes", "Output Complete", "Unable to reduce division count"}) {
+        WhenShown<QMessageBox>([title](QMessageBox* box) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int titleWidth = QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(title));
+            EXPECT_GE(box->width(), titleWidth + 120) << title;
+            box->accept();
+        });
+        ui.MessageBox("Done", title, MsgIcon::None, MsgButtons::OK);
+    }
 }
 
 TEST_F(QtUiTest, MessageBoxAnswersByTheButtonPressed) {
