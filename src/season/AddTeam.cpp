@@ -47,6 +47,7 @@ std::string AddTeamRefusal(const core::LeagueState& state, int c, int d) {
 FileResult AddTeam(core::LeagueState& state, const std::string& name, int c, int d) {
     core::LeagueRec& league = state.League;
     if (league.ExpansionPending == 0) StartExpansion(state);
+    core::ShowExpansionDraftItem(state);
     const auto t = league.NumTeams;
     league.NumTeams = static_cast<std::uint8_t>(t + 1);
     if (league.NumTeams >= kScheduleTeams) state.Menus.Enable("cmdSchedule");

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "LeagueFileFixture.h"
+#include "core/FileTransaction.h"
 #include "core/LeagueFiles.h"
 #include "core/LeagueLoad.h"
 #include "core/LeagueSave.h"
@@ -433,6 +434,21 @@ TEST(LeagueLoadSave, SaveAsWritesTheLeagueUnderTheChosenName) {
     EXPECT_EQ(ReadFileBytes(f.dir / "spring/Spring.ros"), ReadFileBytes(Ext(f.base, "ros")));
     // The league saved last is the one the next start opens.
     EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.dir / "spring/Spring");
+}
+
+// A settings file that cannot be written after a save (a full disk, here its new file's place
+// taken) is reported; the league stays saved under its name.
+TEST(LeagueLoadSave, ASaveWithNoRoomForTheSettingsFileStands) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    fs::create_directories(TempFileFor(f.state.AppDir / kSettingsFile) / "taken");
+    f.state.LeagueChanged = true;
+    f.ui.ExpectMessage("could not be written");
+    EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_TRUE(f.ui.AllAnswered());
+    EXPECT_EQ(f.ui.Boxes().back().title, "Save League");
+    EXPECT_FALSE(f.state.LeagueChanged);
+    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.base);
 }
 
 TEST(LeagueLoadSave, SaveAsCancelledOrNotOverwritingChangesNothing) {
