@@ -44,7 +44,7 @@ void SetLeagueActions(core::ui::Main& main, AppContext& context) {
     // The main window refreshes its lists and menus afterwards (AfterAlignLeague).
     main.SetAction("align", [windows](QWidget*) { windows->ShowAlignment(); });
     main.SetAction("CreateLeague", [&context, windows](QWidget*) {
-        (void)season::CreateLeague(context.state, context.ui, *windows);
+        (void)season::CreateLeague(context.state, context.ui, *windows, context.services);
     });
     main.SetAction("ImportLeague", [&main, &context, windows](QWidget*) {
         season::ImportContext import{context.state, context.team,     context.ui,

@@ -10,6 +10,7 @@
 #include "core/Edition.h"
 #include "core/LeagueCommit.h"
 #include "core/LeagueFiles.h"
+#include "core/MainCommands.h"
 #include "core/MainLists.h"
 #include "core/Priority.h"
 #include "core/ScheduleChecks.h"
@@ -231,6 +232,8 @@ void FullEditionSteps(LeagueState& state, platform::Ui& ui, LoadServices& servic
     if (state.League.InPlayoffs == 0 && state.League.PointSystem > 3) state.League.PointSystem = 0;
     services.ValidateLeague(state, ui);
     ApplyLoadedMenus(state);
+    if (state.League.ExpansionPending != 0)
+        state.Menus.SetCaption("ExpansionDraft", "Continue Expansion Draft");
 }
 
 }  // namespace
@@ -256,10 +259,9 @@ void ApplyLoadedMenus(LeagueState& state) {
                      lg.EntryDraftInProgress != 0 ? "Re-Start Entry Draft" : "Begin Entry Draft");
     menus.Enable("EntryDraft", lg.EntryDraftInProgress != kTrue16);
     menus.Enable("ConEntryDraft", lg.EntryDraftInProgress != 0);
-    if (lg.ExpansionPending != 0) {
-        menus.SetCaption("ExpansionDraft", "Continue Expansion Draft");
-        menus.Enable("ExpansionDraft");
-    }
+    // The expansion item stays out of sight in a league without teams waiting for the draft, also
+    // after a league that had some.
+    ShowExpansionDraftItem(state);
     for (const char* name : {"Lg",
                              "Internet",
                              "Draft",
@@ -316,8 +318,8 @@ LoadResult LoadLockedLeague(LeagueState& state, platform::Ui& ui, LoadServices& 
         ReadFarmRecords(state, base);
         ReadTeamRecords(state, base, full && !copied.hasWaiverFile);
         FillLists(state);
-        if (!WriteLastLeague(state.AppDir, base))
-            throw LoadFault(state.AppDir / kSettingsFile, "the file cannot be written");
+        // The league files are whole whatever becomes of the settings file (a full disk).
+        NoteLastLeague(state.AppDir, base, ui, "Load League");
         state.View.Caption = base.string();
         state.View.Changed();
         state.LeagueChanged = false;

@@ -39,16 +39,18 @@ enum class LoadResult {
 
 // Loads the league of base path `base` (callers set LastLeague and LeagueName first and show the
 // labels afterwards). First takes the league's lock (the lock of the league loaded before goes
-// once the load succeeds) and finishes a save of the league that a crash cut short. On failure
-// shows the error box naming the file, deletes tvk.def and returns ExitProgram. Exceptions thrown
-// by the services count as load errors. While a regular-season or playoff schedule is made, a
-// schedule record naming a team outside the league or one team on both sides, or a schedule
-// with fewer records than the season or round has games, is a load error.
+// once the load succeeds) and finishes a save of the league that a crash cut short. Names the
+// league in tvk.def; a settings file that cannot be written is reported and the load goes on. On
+// failure shows the error box naming the file, deletes tvk.def and returns ExitProgram. Exceptions
+// thrown by the services count as load errors. While a regular-season or playoff schedule is made,
+// a schedule record naming a team outside the league or one team on both sides, or a schedule with
+// fewer records than the season or round has games, is a load error.
 [[nodiscard]] LoadResult LoadLg(LeagueState& state, platform::Ui& ui, LoadServices& services,
                                 const std::filesystem::path& base);
 
 // The menu states after a full-edition load (every item but Play Games, which the validation
-// sets), from the league's season flags.
+// sets), from the league's season flags; the load itself then names a waiting expansion draft
+// "Continue Expansion Draft". A new league takes the same states.
 void ApplyLoadedMenus(LeagueState& state);
 
 }  // namespace tvk::core

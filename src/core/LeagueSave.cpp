@@ -8,6 +8,7 @@
 #include "core/FileTransaction.h"
 #include "core/LeagueCommit.h"
 #include "core/LeagueFiles.h"
+#include "core/Settings.h"
 #include "core/WorkingCopies.h"
 #include "core/records/RecordFile.h"
 
@@ -196,6 +197,7 @@ SaveResult SaveLg(LeagueState& state, platform::Ui& ui, const FileTransaction::S
     }
     if (newLock.Held()) state.Lock = std::move(newLock);
     state.LeagueChanged = false;
+    NoteLastLeague(state.AppDir, state.LastLeague, ui, "Save League");
     return SaveResult::Saved;
 }
 

@@ -29,13 +29,15 @@ enum class SaveResult {
 // that the next load completes, never a mix of old and new files. After a load that read only
 // part of the file set, only those files are written back. Saving under a name whose league
 // another program has open is refused (Failed, after its message); the lock of the league
-// saved moves to the new name. Clears LeagueChanged on success. `stop` is the commit's test seam.
+// saved moves to the new name. Clears LeagueChanged on success and names the league in tvk.def
+// (a settings file that cannot be written is reported; the save stands). `stop` is the commit's
+// test seam.
 [[nodiscard]] SaveResult SaveLg(LeagueState& state, platform::Ui& ui,
                                 const FileTransaction::StopSeam& stop = {});
 
 // Asks for the league file in the save dialog (title `title`, or "Save League As" when empty),
 // confirms overwriting an existing league, makes the chosen name the league's base path and saves
-// with SaveLg. Does not write tvk.def. On anything but Saved, LastLeague and the caption stay as
+// with SaveLg, which names it in tvk.def. On anything but Saved, LastLeague and the caption stay as
 // they were.
 [[nodiscard]] SaveResult SaveLeagueAs(LeagueState& state, platform::Ui& ui,
                                       const std::string& title = {});

@@ -134,6 +134,13 @@ void OnMainActivated(LeagueState& state) {
     state.Menus.Enable("ConEntryDraft", state.League.EntryDraftInProgress == kTrue16);
 }
 
+void ShowExpansionDraftItem(LeagueState& state, const std::string& caption) {
+    const bool pending = state.League.ExpansionPending != 0;
+    if (!caption.empty()) state.Menus.SetCaption("ExpansionDraft", caption);
+    state.Menus.Show("ExpansionDraft", pending);
+    state.Menus.Enable("ExpansionDraft", pending);
+}
+
 void AfterAlignLeague(LeagueState& state) {
     SelectDivision(state, 0, 0);
     SelectDivision(state, 1, 1);

@@ -3,6 +3,8 @@
 // window and closing the alignment window leave in the menus.
 #pragma once
 
+#include <string>
+
 #include "core/LeagueLoad.h"
 #include "core/LeagueState.h"
 #include "platform/Ui.h"
@@ -41,8 +43,14 @@ bool TradeDeadlinePassed(const LeagueRec& league);
 // Continue Entry Draft: asks first; on Yes sets DraftMode 2 and returns true.
 [[nodiscard]] bool ContinueEntryDraft(LeagueState& state, platform::Ui& ui);
 
-// The main window became the active window.
+// The main window became the active window: when it is first shown, and when the user returns
+// to it from another window of the program (which includes the closing of that window).
 void OnMainActivated(LeagueState& state);
+
+// The Draft menu's expansion item follows League.ExpansionPending: while teams added by the
+// alignment wait for the expansion draft it is shown and enabled, otherwise hidden and disabled.
+// A non-empty `caption` becomes the item's caption.
+void ShowExpansionDraftItem(LeagueState& state, const std::string& caption = {});
 
 // After the alignment window: division 0 chosen in the left list and division 1 (the second) in
 // the right one, each refilling its team list; Save and Save As disabled when the league changed.

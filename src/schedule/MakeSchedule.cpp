@@ -9,6 +9,7 @@
 
 #include "core/LeagueFiles.h"
 #include "core/LeagueState.h"
+#include "core/MainCommands.h"
 #include "core/SeasonReset.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -208,6 +209,9 @@ RunResult MakeSchedule(const MakerContext& ctx, const MakerSettings& settings,
     ctx.Services.ResetLeague(state);
     ui.MessageBox("Schedule is complete", {}, MsgIcon::None, MsgButtons::OK);
     league.ScheduleMade = core::kTrue16;
+    // The expansion teams are in the schedule: the expansion draft is over.
+    league.ExpansionPending = core::kFalse16;
+    core::ShowExpansionDraftItem(state);
     state.LeagueChanged = true;
     ctx.Services.EnablePlayGames(state);
     ui.CloseProgress();

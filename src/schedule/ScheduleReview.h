@@ -1,8 +1,10 @@
-// Paging through the scheduled games between two teams, six at a time, for the review window.
+// Paging through the scheduled games between two teams, six at a time, for the review window, and
+// scrolling them a game at a time.
 #pragma once
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,13 @@ namespace tvk::schedule {
 
 inline constexpr int kReviewLines = 6;
 
-// One page: the texts of up to six games, top down, and whether more games follow.
+// One page: the texts of up to six games, top down, and whether more games follow; where the
+// page stands among all the games of the two teams (First counted from 0, of Total).
 struct ReviewPage {
     std::vector<std::string> Games;
     bool More = false;
+    int First = 0;
+    int Total = 0;
 };
 
 // The text of game `number`: "0007 RAVENS 3 at OTTERS 2", or "0012 OTTERS at RAVENS" before it
@@ -33,11 +38,16 @@ public:
     // After the last page the next one starts again with the first game. A missing schedule file
     // shows no game and is not created.
     ReviewPage ShowGames(int a, int b);
+    // The page that begins with game `first` (from 0) of the games between teams a and b, as the
+    // review's pane scrolls; the next page follows it.
+    ReviewPage ShowGamesFrom(int a, int b, int first);
     // Starts the next page at the first game again (a new pick of teams).
     void Restart() { lastShownGame_ = 0; }
     int LastShownGame() const { return lastShownGame_; }
 
 private:
+    // The page from game `from`, or (nullopt) the one after the games last shown.
+    ReviewPage Show(int a, int b, std::optional<int> from);
     std::string Name(int team) const;
 
     std::filesystem::path file_;

@@ -2,6 +2,7 @@
 #include "season/AddTeam.h"
 
 #include "core/DraftPicks.h"
+#include "core/MainCommands.h"
 #include "core/MainLists.h"
 #include "core/NameText.h"
 #include "core/Priority.h"
@@ -16,6 +17,18 @@ namespace {
 constexpr std::size_t kTeamNameWidth = 10;
 constexpr int kScheduleTeams = 8;  // Make Schedule needs eight teams
 constexpr int kTradeTeams = 2;
+constexpr const char* kBeginExpansionDraft = "Begin E&xpansion Draft";
+
+// The teams of an earlier expansion (or of a new league, where every team came in through Add
+// Team) have had their players; the teams added now draw from them in a draft of their own.
+void StartExpansion(core::LeagueState& state) {
+    core::LeagueRec& league = state.League;
+    for (std::size_t t = 0; t < league.NumTeams && t < core::kMaxTeams; ++t)
+        state.Teams[t].ExpansionTeam = 0;
+    league.ExpansionDraftStarted = 0;
+    league.ExpansionPending = core::kTrue16;
+    core::ShowExpansionDraftItem(state, kBeginExpansionDraft);
+}
 
 }  // namespace
 
@@ -33,6 +46,8 @@ std::string AddTeamRefusal(const core::LeagueState& state, int c, int d) {
 
 FileResult AddTeam(core::LeagueState& state, const std::string& name, int c, int d) {
     core::LeagueRec& league = state.League;
+    if (league.ExpansionPending == 0) StartExpansion(state);
+    core::ShowExpansionDraftItem(state);
     const auto t = league.NumTeams;
     league.NumTeams = static_cast<std::uint8_t>(t + 1);
     if (league.NumTeams >= kScheduleTeams) state.Menus.Enable("cmdSchedule");
@@ -60,7 +75,6 @@ FileResult AddTeam(core::LeagueState& state, const std::string& name, int c, int
     for (std::size_t i = 0; i < core::kTeamPlaces; ++i)
         state.RosterBuffer[0][i] = core::PlayerRec{};
     note(core::SaveTeam(state, t, 0), state.SwapRos);
-    state.Menus.Enable("ExpansionDraft");
     return result;
 }
 

@@ -20,7 +20,10 @@ std::string AddTeamRefusal(const core::LeagueState& state, int c, int d);
 // blank team and farm records, ExpansionTeam 1, its abbreviation and own draft picks, first in the
 // priority order (every other team one place later, the priority file rewritten), and an empty
 // roster and prospect list written with its team record. Enables Make Schedule from the eighth
-// team on and Trade Players from the second, enables Begin Expansion Draft and sets LeagueChanged.
+// team on and Trade Players from the second and sets LeagueChanged. The team waits for the
+// expansion draft: League.ExpansionPending is set and the Draft menu shows its item, enabled. The
+// first team added while no expansion is pending starts a new expansion: the teams already in the
+// league stop being expansion teams and the expansion draft begins afresh.
 // The team is added in memory even when a working copy cannot be written; the result then names
 // the first file that failed.
 core::FileResult AddTeam(core::LeagueState& state, const std::string& name, int c, int d);

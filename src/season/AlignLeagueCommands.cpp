@@ -262,8 +262,6 @@ void AlignLeagueCommands::ChangeDivCount(int delta) {
 void AlignLeagueCommands::Close() {
     core::SelectDivision(state_, 0, 1);
     core::SelectDivision(state_, 1, 1);
-    state_.League.ExpansionPending = core::kFalse16;
-    state_.Menus.Disable("ExpansionDraft");
 }
 
 }  // namespace tvk::season

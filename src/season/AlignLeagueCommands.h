@@ -64,7 +64,7 @@ public:
     void SliderMoved(int value);
 
     // The window closes (OK or its close box): the main window's division lists are refilled with
-    // their second division chosen; the expansion draft waits no longer.
+    // their second division chosen. Teams added here go on waiting for the expansion draft.
     void Close();
 
 private:

@@ -6,6 +6,7 @@
 
 #include "core/FileHelpers.h"
 #include "core/FileTransaction.h"
+#include "core/LeagueLoad.h"
 #include "core/LeagueSave.h"
 #include "core/NameText.h"
 #include "core/PlayerDatabase.h"
@@ -106,12 +107,11 @@ FileResult MakeWorkingCopies(core::LeagueState& state, const std::vector<std::ui
     return InitLeagueFiles(state);
 }
 
-void SetNewLeagueMenus(core::MenuState& menus) {
-    for (const char* name : {"Lg", "Draft", "Internet", "NewSeason", "EntryDraft", "cmdSchedule",
-                             "ImportLeague", "UpdateStats", "CheckWaivers", "align", "RevSched"})
-        menus.Enable(name);
-    menus.Disable("Playoffs");
-    menus.Disable("Trade");
+// The new league is open as a loaded league is: every league-wide item usable, the season items
+// by the league's (reset) season state, Play Games only when every roster is valid.
+void ShowNewLeagueMenus(core::LeagueState& state, platform::Ui& ui, core::LoadServices& services) {
+    services.ValidateLeague(state, ui);
+    core::ApplyLoadedMenus(state);
 }
 
 void NameConferences(core::LeagueState& state) {
@@ -154,7 +154,8 @@ FileResult InitLeagueFiles(core::LeagueState& state) {
     return FileResult::Ok();
 }
 
-NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueWindows& windows) {
+NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueWindows& windows,
+                             core::LoadServices& services) {
     if (ui.MessageBox("Do you want to create a new league?", "Confirmation", MsgIcon::None,
                       MsgButtons::YesNo) != MsgResult::Yes)
         return NewLeagueResult::Stopped;
@@ -174,8 +175,12 @@ NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueW
 
     state.League.Name = core::AsStored(*name, kLeagueNameWidth);
     state.View.Label3 = state.League.Name;
+    // Unnamed until Save As names it: its pages and box scores must not take the name of the
+    // league open before, nor replace that league's.
+    state.View.Caption = state.AppTitle;
     state.View.Changed();
     state.LastLeague.clear();
+    state.LeagueName.clear();
     state.PartialFileSet = false;
     FileResult made = ClearLeague(state);
     if (made) made = MakeWorkingCopies(state, database);
@@ -184,10 +189,10 @@ NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueW
                       MsgIcon::Critical, MsgButtons::OK);
         return NewLeagueResult::Failed;
     }
-    SetNewLeagueMenus(state.Menus);
     NameConferences(state);
     windows.ShowAlignment();
     windows.ShowOptions();
+    ShowNewLeagueMenus(state, ui, services);
     return NewLeagueResult::Created;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/FileResult.h"
+#include "core/LeagueLoad.h"
 #include "core/LeagueState.h"
 #include "platform/Ui.h"
 #include "season/LeagueWindows.h"
@@ -31,8 +32,11 @@ enum class NewLeagueResult {
 // File|New: asks to go on and to save unsaved changes (a cancelled or failed save stops), asks
 // for the player database (a cancelled dialog is reported as "Errors in file") and the league's
 // name, checks that the templates default.coa and default.lge exist and that the database holds
-// whole records, and only then empties the league, makes the new working copies, sets the menus
-// and names, and opens the alignment and options windows.
-NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueWindows& windows);
+// whole records, and only then empties the league (unnamed: LastLeague and LeagueName empty, the
+// caption the application title), makes the new working copies, names the conferences and opens
+// the alignment and options windows. Afterwards the menus take the states a load gives, the
+// validation of `services` deciding Play Games.
+NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueWindows& windows,
+                             core::LoadServices& services);
 
 }  // namespace tvk::season

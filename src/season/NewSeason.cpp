@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/LeagueSave.h"
+#include "core/MainCommands.h"
 #include "core/Priority.h"
 #include "core/SeasonReset.h"
 #include "core/TeamTransfer.h"
@@ -41,6 +42,7 @@ void ClearSeasonState(core::LeagueState& state) {
     menus.Disable("NewSeason");
     menus.Hide("ReRatePlayers");
     for (const char* item : {"CheckWaivers", "align", "UpdateStats", "Trade"}) menus.Enable(item);
+    core::ShowExpansionDraftItem(state);
 }
 
 }  // namespace

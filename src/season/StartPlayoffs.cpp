@@ -5,7 +5,6 @@
 
 #include "core/LeagueSave.h"
 #include "core/SeasonReset.h"
-#include "core/Settings.h"
 #include "core/TeamTransfer.h"
 #include "schedule/ScheduleFile.h"
 #include "season/PlayoffRounds.h"
@@ -34,17 +33,13 @@ bool SavedWhenAsked(core::LeagueState& state, platform::Ui& ui) {
     return core::SaveLg(state, ui) == core::SaveResult::Saved;
 }
 
-// The playoffs carry the league's name with "PLF" added; the next start loads them.
-void RenameForThePlayoffs(core::LeagueState& state, platform::Ui& ui) {
+// The playoffs carry the league's name with "PLF" added. Their files exist once they are saved,
+// and the save names them in tvk.def for the next start.
+void RenameForThePlayoffs(core::LeagueState& state) {
     state.LastLeague = state.LastLeague.string() + "PLF";
     state.LeagueName += "PLF";
     state.View.Caption = state.LastLeague.string();
     state.View.Changed();
-    if (!core::WriteLastLeague(state.AppDir, state.LastLeague))
-        ui.MessageBox("The settings file " + (state.AppDir / core::kSettingsFile).string() +
-                          " could not be written; the next start will not load the playoff "
-                          "league by itself.",
-                      kTitle, MsgIcon::Exclamation);
 }
 
 bool ClearTradedFlags(core::LeagueState& state) {
@@ -94,7 +89,7 @@ bool StartPlayoffs(core::LeagueState& state, platform::Ui& ui) {
                       kTitle, MsgIcon::Critical);
         return false;
     }
-    RenameForThePlayoffs(state, ui);
+    RenameForThePlayoffs(state);
     state.League.InPlayoffs = core::kTrue16;
     state.League.ExhibitionSchedule = core::kFalse16;
     state.Menus.Disable("Playoffs");

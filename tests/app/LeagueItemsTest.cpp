@@ -23,6 +23,7 @@
 #include "core/records/Zeb2TeamRec.h"
 #include "core/ui/Main.h"
 #include "core/ui/Options.h"
+#include "core/ui/UserInput.h"
 #include "platform/Random.h"
 #include "platform/ui/ScriptedUi.h"
 #include "season/ui/AlignLeague.h"
@@ -37,11 +38,17 @@ namespace fs = std::filesystem;
 using platform::MsgResult;
 
 struct Program : RunningProgram {
-    Program() : RunningProgram({.teams = 8}) {
-        testing::WriteFileBytes(state.AppDir / "default.coa", std::string(31, 'C'));
+    // Started on the mini league, or (withLeague false) with no league to open.
+    explicit Program(bool withLeague = true) : RunningProgram({.teams = 8}) {
+        testing::WriteFileBytes(state.AppDir / "default.coa", std::string(30, 'C') + "\xFF");
         core::PlayerDBRec player;
         player.Player.Name = core::AsStored("Known Player", 22);
         EXPECT_TRUE(core::WriteDrsRecord(state.AppDir / "default.drs", 1, player));
+        if (!withLeague) {
+            fs::remove(state.AppDir / core::kSettingsFile);
+            ui.ExpectMessage("TVK was unable to find default league files.");
+            ui.ExpectMessage("did not reveal any league files.");
+        }
         Start();
     }
 };
@@ -93,31 +100,51 @@ TEST(LeagueItems, AlignLeagueFromTheMenuChoosesTheFirstDivisionLeftAndTheSecondR
     EXPECT_EQ(p.state.Teams[0].Conference, core::kNone);
 }
 
-TEST(LeagueItems, NewOpensTheAlignmentThenTheOptions) {
-    Program p;
-    std::vector<std::string> opened;
-    EachModal<season::AlignLeague> align([&](season::AlignLeague* window) {
-        opened.push_back("AlignLeague");
-        p.ui.ExpectInput("New Team Name", "Hawks");
-        Click(window, "cmdAdd");
-        Click(window, "cmdExit");
-    });
-    EachModal<core::ui::Options> options([&](core::ui::Options* window) {
-        opened.push_back("Options");
-        window->findChild<QAbstractButton*>("cmdApply")->click();
-    });
-    p.ui.ExpectMessage("Do you want to create a new league?", MsgResult::Yes);
-    p.ui.ExpectOpenFile((p.state.AppDir / "default.drs").string());
-    p.ui.ExpectInput("Name of League", "Brand New");
-    p.main->Trigger("CreateLeague");
-    EXPECT_TRUE(p.ui.AllAnswered());
-    EXPECT_EQ(opened, (std::vector<std::string>{"AlignLeague", "Options"}));
-    EXPECT_EQ(p.state.League.NumTeams, 1);
-    EXPECT_EQ(p.state.Teams[0].Name, "Hawks     ");
-    EXPECT_EQ(p.state.View.Label3, core::AsStored("Brand New", 25));
-    EXPECT_EQ(p.state.View.DivIndex, (std::array<int, 2>{1, 1}));
-    EXPECT_TRUE(p.state.LastLeague.empty());
-    EXPECT_FALSE(p.state.Menus.Enabled("Trade"));
+// File|New, from no league and from a loaded one, opens the alignment, the options and (for the
+// empty teams) the validation's report, and leaves a league to work on: its teams can be filled
+// and saved, its empty rosters cannot play, and nothing carries the old league's name.
+TEST(LeagueItems, NewOpensTheAlignmentThenTheOptionsAndLeavesALeagueToWorkOn) {
+    for (const bool withLeague : {false, true}) {
+        SCOPED_TRACE(withLeague);
+        Program p(withLeague);
+        std::vector<std::string> opened;
+        EachModal<season::AlignLeague> align([&](season::AlignLeague* window) {
+            opened.push_back("AlignLeague");
+            for (const char* name : {"Hawks", "Owls"}) {
+                p.ui.ExpectInput("New Team Name", name);
+                Click(window, "cmdAdd");
+            }
+            Click(window, "cmdExit");
+        });
+        EachModal<core::ui::Options> options([&](core::ui::Options* window) {
+            opened.push_back("Options");
+            window->findChild<QAbstractButton*>("cmdApply")->click();
+        });
+        EachModal<core::ui::UserInput> report([&](core::ui::UserInput* window) {
+            opened.push_back(window->windowTitle().toStdString());
+            window->reject();
+        });
+        p.ui.ExpectMessage("Do you want to create a new league?", MsgResult::Yes);
+        p.ui.ExpectOpenFile((p.state.AppDir / "default.drs").string());
+        p.ui.ExpectInput("Name of League", "Brand New");
+        p.main->Trigger("CreateLeague");
+        EXPECT_TRUE(p.ui.AllAnswered());
+        EXPECT_EQ(opened,
+                  (std::vector<std::string>{"AlignLeague", "Options", "Invalid Rosters Detected"}));
+        EXPECT_EQ(p.state.League.NumTeams, 2);
+        EXPECT_EQ(p.state.Teams[0].Name, "Hawks     ");
+        EXPECT_EQ(p.state.View.Label3, core::AsStored("Brand New", 25));
+        EXPECT_EQ(p.state.View.DivIndex, (std::array<int, 2>{1, 1}));
+        EXPECT_TRUE(p.state.LastLeague.empty());
+        EXPECT_EQ(p.state.LeagueName, "");
+        EXPECT_EQ(p.main->windowTitle(), QStringLiteral("Tarvona"));
+        for (const char* item : {"AutoAll", "DraftUnused", "SaveAs", "SetRoster", "SetLines",
+                                 "Trade", "align", "cmdSchedule", "LgOptions", "ExpansionDraft"})
+            EXPECT_TRUE(p.main->Item(item)->isEnabled()) << item;
+        EXPECT_TRUE(p.main->Item("ExpansionDraft")->isVisible());
+        for (const char* item : {"PlayGames", "NewSeason", "Playoffs", "ConEntryDraft"})
+            EXPECT_FALSE(p.main->Item(item)->isEnabled()) << item;
+    }
 }
 
 TEST(LeagueItems, ImportOpensItsOptionsAndTheAlignmentAndLoadsTheNewLeague) {

@@ -4,12 +4,18 @@
 // the prospect window.
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+#include <QTest>
+
 #include "AppContext.h"
 #include "MainActions.h"
 #include "RunningProgram.h"
 #include "core/DraftPicks.h"
 #include "core/LeagueLoad.h"
+#include "core/LeagueSave.h"
+#include "core/MainCommands.h"
 #include "core/Settings.h"
+#include "core/TeamTransfer.h"
 #include "core/records/RecordFile.h"
 #include "core/ui/Main.h"
 #include "platform/Random.h"
@@ -55,10 +61,13 @@ TEST(PersonnelItems, BeginAndContinueEntryDraft) {
 
     EXPECT_TRUE(p.ui.AllAnswered());
     EXPECT_EQ(p.state.League.EntryDraftInProgress, core::kTrue16);
-    EXPECT_FALSE(p.state.Menus.Enabled("EntryDraft"));
     EXPECT_TRUE(p.state.LeagueChanged);
+    // Left part-way: the draft goes on through Continue Entry Draft, and the main window is in
+    // front again with its shortcuts.
+    EXPECT_FALSE(p.main->Item("EntryDraft")->isEnabled());
+    EXPECT_TRUE(p.main->Item("ConEntryDraft")->isEnabled());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(p.main.get()));
 
-    p.state.Menus.Enable("ConEntryDraft");  // as the main window's next activation does
     p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::No);
     EXPECT_EQ(p.Opened("ConEntryDraft"), "");
     p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::Yes);
@@ -136,6 +145,75 @@ TEST(PersonnelItems, ContinueEntryDraftEndsADraftStoredPastItsLastPick) {
         EXPECT_EQ(core::PicksHeld(core::ReadPickTable(p.state, t)), 54u) << int(t);
 }
 
+// The expansion draft from the menus: teams added by the alignment wait for it, the Draft menu
+// offers it (after a load as the draft to continue) and Make Schedule waits for their players;
+// once the schedule is made the item goes again.
+TEST(PersonnelItems, TheExpansionDraftWaitsFromAddTeamToTheSchedule) {
+    RunningProgram p({.teams = 8});  // two teams in each division
+    p.Start();
+    EXPECT_FALSE(p.main->Item("ExpansionDraft")->isVisible());
+    const auto align = testing::WhenModalOpens(p.main.get(), [&p](QWidget* window) {
+        auto* conferences = testing::Child<QListWidget>(window, "lstConf");
+        auto* divisions = testing::Child<QListWidget>(window, "lstDivs");
+        for (int c = 0; c < 2; ++c) {
+            conferences->setCurrentRow(c);
+            for (int d = 0; d < 2; ++d) {
+                divisions->setCurrentRow(d);
+                p.ui.ExpectInput("New Team Name", "New " + std::to_string(c) + std::to_string(d));
+                Click(window, "cmdAdd");
+            }
+        }
+        Click(window, "cmdExit");
+    });
+    p.main->Trigger("align");
+    ASSERT_EQ(p.state.League.NumTeams, 12);
+    EXPECT_NE(p.state.League.ExpansionPending, 0);
+    EXPECT_TRUE(p.main->Item("ExpansionDraft")->isVisible());
+    EXPECT_TRUE(p.main->Item("ExpansionDraft")->isEnabled());
+    EXPECT_EQ(p.main->Item("ExpansionDraft")->text(), QStringLiteral("Begin E&xpansion Draft"));
+
+    QString opened;
+    {
+        const auto draft = testing::WhenModalOpens(p.main.get(), [&opened](QWidget* window) {
+            opened = window->objectName() + ": " + window->windowTitle();
+            Click(window, "cmdExit");
+        });
+        p.ui.ExpectMessage("Begin Expansion Draft?", MsgResult::Yes);
+        p.main->Trigger("ExpansionDraft");
+    }
+    EXPECT_EQ(opened, "DraftNew: Expansion Draft");
+    EXPECT_EQ(p.state.DraftMode, 3);
+
+    // The new teams have no players yet.
+    p.ui.ExpectMessage("Must assign players to expansion teams");
+    p.main->Trigger("cmdSchedule");
+    EXPECT_TRUE(p.ui.AllAnswered());
+
+    ASSERT_EQ(core::SaveLg(p.state, p.ui), core::SaveResult::Saved);
+    p.ui.ExpectOpenFile(p.League().string() + ".lge");
+    ASSERT_EQ(core::FileLoad(p.state, p.ui, p.loadServices), core::FileLoadResult::Loaded);
+    EXPECT_TRUE(p.main->Item("ExpansionDraft")->isVisible());
+    EXPECT_TRUE(p.main->Item("ExpansionDraft")->isEnabled());
+    EXPECT_EQ(p.main->Item("ExpansionDraft")->text(), QStringLiteral("Continue Expansion Draft"));
+
+    for (std::uint8_t t = 8; t < 12; ++t) {
+        for (int i = 0; i < 20; ++i)
+            p.state.RosterBuffer[0][i] =
+                testing::MiniPlayer("Drafted " + std::to_string(t * 20 + i), i % 5, i + 1);
+        ASSERT_TRUE(core::SaveTeam(p.state, t, 0));
+    }
+    p.main->Trigger("cmdSchedule");
+    auto* maker = qobject_cast<QWidget*>(p.main->findChild<QWidget*>("Schedule"));
+    ASSERT_NE(maker, nullptr);
+    if (p.state.League.ScheduleMade != 0)
+        p.ui.ExpectMessage("This will reset the current league.", MsgResult::Yes);
+    p.ui.ExpectMessage("Schedule is complete");
+    Click(maker, "cmdNewSchedule");
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(p.state.League.ExpansionPending, 0);
+    EXPECT_FALSE(p.main->Item("ExpansionDraft")->isVisible());
+}
+
 TEST(PersonnelItems, TheOtherModesAndTheProspectWindow) {
     Program p;
     EXPECT_EQ(p.Opened("DraftUnused"), "DraftNew: Assign Unused Players");
@@ -144,15 +222,8 @@ TEST(PersonnelItems, TheOtherModesAndTheProspectWindow) {
     EXPECT_EQ(p.state.DraftMode, 4);
     EXPECT_EQ(p.Opened("GotoProspects"), "ViewProspects: Prospects");
 
-    // Begin Expansion Draft stays hidden in the menu; shown, it opens the window in mode 3.
+    // Without teams waiting for the expansion draft, its item is out of sight.
     EXPECT_EQ(p.Opened("ExpansionDraft"), "");
-    p.state.Menus.Show("ExpansionDraft");
-    p.state.Menus.Enable("ExpansionDraft");
-    p.state.Teams[3].ExpansionTeam = 1;
-    p.ui.ExpectMessage("Begin Expansion Draft?", MsgResult::Yes);
-    EXPECT_EQ(p.Opened("ExpansionDraft"), "DraftNew: Expansion Draft");
-    EXPECT_TRUE(p.ui.AllAnswered());
-    EXPECT_EQ(p.state.League.ExpansionDraftStarted, 1);
 }
 
 }  // namespace

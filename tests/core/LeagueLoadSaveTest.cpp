@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "LeagueFileFixture.h"
+#include "core/FileTransaction.h"
 #include "core/LeagueFiles.h"
 #include "core/LeagueLoad.h"
 #include "core/LeagueSave.h"
@@ -456,6 +457,22 @@ TEST(LeagueLoadSave, SaveAsWritesTheLeagueUnderTheChosenName) {
     EXPECT_EQ(f.state.LeagueName, "Spring");
     EXPECT_EQ(f.state.View.Caption, (f.dir / "spring/Spring").string());
     EXPECT_EQ(ReadFileBytes(f.dir / "spring/Spring.ros"), ReadFileBytes(Ext(f.base, "ros")));
+    // The league saved last is the one the next start opens.
+    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.dir / "spring/Spring");
+}
+
+// A settings file that cannot be written after a save (a full disk, here its new file's place
+// taken) is reported; the league stays saved under its name.
+TEST(LeagueLoadSave, ASaveWithNoRoomForTheSettingsFileStands) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    fs::create_directories(TempFileFor(f.state.AppDir / kSettingsFile) / "taken");
+    f.state.LeagueChanged = true;
+    f.ui.ExpectMessage("could not be written");
+    EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_TRUE(f.ui.AllAnswered());
+    EXPECT_EQ(f.ui.Boxes().back().title, "Save League");
+    EXPECT_FALSE(f.state.LeagueChanged);
     EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.base);
 }
 
@@ -542,7 +559,8 @@ TEST(LeagueLoadSave, MenusAfterAFullEditionLoadFollowTheSeasonFlags) {
           {"ConEntryDraft", false},
           {"align", true},
           {"RevSched", true},
-          {"SaveAs", true}}},
+          {"SaveAs", true},
+          {"ExpansionDraft", false}}},
         {"season over", 222, -1, {{"Playoffs", true}, {"NewSeason", false}}},
         {"season complete", 421, -1, {{"NewSeason", true}, {"Playoffs", false}}},
         {"entry draft", 423, -1, {{"EntryDraft", false}, {"ConEntryDraft", true}}},
@@ -569,7 +587,7 @@ TEST(LeagueLoadSave, MenusAfterAFullEditionLoadFollowTheSeasonFlags) {
     EXPECT_EQ(f.state.Menus.Caption("EntryDraft"), "Re-Start Entry Draft");
     EXPECT_EQ(f.state.Menus.Caption("ExpansionDraft"), "Continue Expansion Draft");
     EXPECT_TRUE(f.state.Menus.Enabled("ExpansionDraft"));
-    EXPECT_FALSE(f.state.Menus.Visible("ExpansionDraft"));
+    EXPECT_TRUE(f.state.Menus.Visible("ExpansionDraft"));
 }
 
 TEST(TeamTransfer, LoadteamClearsEmptyPlacesAndReadsConditionZeroAsHundred) {

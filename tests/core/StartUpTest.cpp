@@ -2,6 +2,7 @@
 // question at shut-down.
 #include <gtest/gtest.h>
 
+#include "core/FileTransaction.h"
 #include "core/LeagueFiles.h"
 #include "core/MenuLayout.h"
 #include "core/ProgramFolder.h"
@@ -220,6 +221,51 @@ TEST(StartUp, SettingsFileKeepsAPathWithAComma) {
     EXPECT_EQ(ReadLastLeague(dir.Path()), base);
     testing::WriteFileBytes(dir / kSettingsFile, "  /x/league,extra\r\n");
     EXPECT_EQ(ReadLastLeague(dir.Path()), fs::path("/x/league"));
+}
+
+// A league inside the program folder is named relative to it, so a copy of the folder opens its
+// own league; a league elsewhere keeps its full path.
+TEST(StartUp, TheSettingsFileNamesALeagueOfTheProgramFolderRelativeToIt) {
+    Fixture f;
+    testing::WriteMiniLeague(f.state.AppDir / "home");
+    ASSERT_TRUE(WriteLastLeague(f.state.AppDir, f.state.AppDir / "home"));
+    const std::string stored = ReadFileBytes(f.state.AppDir / kSettingsFile);
+    EXPECT_EQ(stored.find(f.state.AppDir.string()), std::string::npos) << stored;
+    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.state.AppDir / "home");
+    ASSERT_TRUE(WriteLastLeague(f.state.AppDir, f.base));
+    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.base);
+
+    // Started once in the original folder, which is then copied.
+    ASSERT_TRUE(WriteLastLeague(f.state.AppDir, f.state.AppDir / "home"));
+    ASSERT_EQ(f.Start(), StartUpResult::Loaded);
+    EXPECT_EQ(f.state.LastLeague, f.state.AppDir / "home");
+    const fs::path copy = f.dir / "copy";
+    fs::copy(f.state.AppDir, copy, fs::copy_options::recursive);
+    LeagueState copied = testing::MiniState(copy);
+    ScriptedUi ui;
+    ASSERT_EQ(StartUp(copied, ui, f.services, {}), StartUpResult::Loaded);
+    EXPECT_EQ(copied.LastLeague, copy / "home");
+    EXPECT_TRUE(ui.Boxes().empty());
+}
+
+// The settings file cannot be written (a full disk, here its new file's place taken): the load
+// says so and goes on, the league files are not called broken and the settings file stays.
+TEST(StartUp, AStartUpWithNoRoomForTheSettingsFileLoadsTheLeague) {
+    Fixture f;
+    f.WriteLeague();
+    ASSERT_TRUE(WriteLastLeague(f.state.AppDir, f.base));
+    const fs::path blocked = TempFileFor(f.state.AppDir / kSettingsFile);
+    fs::create_directories(blocked / "taken");
+    f.ui.ExpectMessage("could not be written");
+    EXPECT_EQ(f.Start(), StartUpResult::Loaded);
+    EXPECT_TRUE(f.ui.AllAnswered());
+    EXPECT_EQ(f.ui.Boxes().size(), 1u);
+    EXPECT_EQ(f.ui.Boxes()[0].title, "Load League");
+    EXPECT_NE(f.ui.Boxes()[0].text.find((f.state.AppDir / kSettingsFile).string()),
+              std::string::npos);
+    EXPECT_EQ(f.state.LastLeague, f.base);
+    EXPECT_EQ(f.state.View.Label3, "Mini League              ");
+    EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.base);
 }
 
 TEST(StartUp, EditionsShowTheirMenus) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AlignedLeague.h"
+#include "core/MainCommands.h"
 #include "core/WorkingCopies.h"
 #include "core/records/RecordCodec.h"
 #include "platform/Clock.h"
@@ -86,9 +87,14 @@ TEST(MakeSchedule, SixteenTeamsFortyTwoGames) {
     m.state->League.SeasonOver = core::kTrue16;
     m.state->League.InPlayoffs = core::kTrue16;
     m.state->League.SpareSeasonFlag = 3;
+    m.state->League.ExpansionPending = core::kTrue16;  // the expansion teams are in the schedule
+    core::ShowExpansionDraftItem(*m.state);
     m.ui.ExpectMessage("Schedule is complete");
     ASSERT_EQ(m.Run({6, 2, 2}, "42"), RunResult::Complete);
     ExpectCompleteSchedule(m, 42, "16 teams");
+    EXPECT_EQ(m.state->League.ExpansionPending, 0);
+    EXPECT_FALSE(m.state->Menus.Visible("ExpansionDraft"));
+    EXPECT_FALSE(m.state->Menus.Enabled("ExpansionDraft"));
     EXPECT_EQ(m.state->League.TotalGames, 336);
     EXPECT_EQ(m.state->League.SeasonOver, 0);
     EXPECT_EQ(m.state->League.InPlayoffs, 0);

@@ -9,11 +9,16 @@
 
 #include "core/FileHelpers.h"
 #include "core/LeagueFiles.h"
+#include "core/LeagueLoad.h"
 #include "core/NameText.h"
 #include "core/PlayerDatabase.h"
+#include "core/StartUp.h"
 #include "core/WorkingCopies.h"
 #include "core/records/RecordFile.h"
+#include "platform/Clock.h"
+#include "season/AddTeam.h"
 #include "season/NewLeague.h"
+#include "season/ValidateLeague.h"
 #include "support/SmallLeague.h"
 
 namespace tvk::season {
@@ -26,10 +31,30 @@ using testing::WriteFileBytes;
 
 class RecordingWindows : public LeagueWindows {
 public:
-    void ShowAlignment() override { shown.push_back("AlignLeague"); }
+    void ShowAlignment() override {
+        shown.push_back("AlignLeague");
+        if (align) align();
+    }
     void ShowOptions() override { shown.push_back("Options"); }
     void ShowImportOptions() override { shown.push_back("ImportOptions"); }
     std::vector<std::string> shown;
+    std::function<void()> align;  // what the user does in the alignment window
+};
+
+struct RecordedReports : core::ReportViewer {
+    std::vector<std::string> captions;
+    void ShowReport(const std::string& caption, const std::string&, const std::string&) override {
+        captions.push_back(caption);
+    }
+};
+
+// The load's services with the league validation, as the program has them.
+struct ValidatingServices : core::LoadServices {
+    platform::FixedClock clock{{2027, 1, 2, 10, 0, 0}};
+    RecordedReports reports;
+    void ValidateLeague(core::LeagueState& state, platform::Ui& ui) override {
+        season::ValidateLeague(state, ui, clock, reports);
+    }
 };
 
 // Every working copy's bytes ("" for a missing one), by file name.
@@ -45,6 +70,7 @@ std::map<std::string, std::string> WorkingCopies(const core::LeagueState& state)
 struct NewLeagueFixture {
     SmallLeague league{3};
     RecordingWindows windows;
+    ValidatingServices services;
     std::filesystem::path database = league.AppDir() / "players.drs";
 
     NewLeagueFixture() {
@@ -62,7 +88,9 @@ struct NewLeagueFixture {
         s.LeagueName = "old";
         for (const char* ext : {"swp.sc", "swp.wv", "swp.tr", "swp.fm"})
             WriteFileBytes(league.AppDir() / ext, "old records");
-        WriteFileBytes(league.AppDir() / "default.coa", std::string(31 * 2, 'C'));
+        // Two free coaches (team byte 255).
+        WriteFileBytes(league.AppDir() / "default.coa",
+                       std::string(30, 'C') + "\xFF" + std::string(30, 'D') + "\xFF");
         WriteFileBytes(league.AppDir() / "default.lge", std::string(459, 'L'));
         for (std::size_t n = 1; n <= 4; ++n) {
             core::PlayerDBRec rec;
@@ -74,7 +102,7 @@ struct NewLeagueFixture {
     }
     core::LeagueState& State() { return league.state; }
     platform::ScriptedUi& Ui() { return league.ui; }
-    NewLeagueResult Run() { return CreateLeague(State(), Ui(), windows); }
+    NewLeagueResult Run() { return CreateLeague(State(), Ui(), windows, services); }
     void AnswerUpToTheName(std::optional<std::string> name) {
         Ui().ExpectMessage("Do you want to create a new league?", MsgResult::Yes);
         Ui().ExpectOpenFile(database.string());
@@ -173,7 +201,6 @@ TEST(NewLeague, MakesAnEmptyUnnamedLeagueWithFreshWorkingCopies) {
         EXPECT_EQ(lg.Name, "A League Name Of Thirty C");
         EXPECT_EQ(f.State().View.Label3, lg.Name);
         EXPECT_TRUE(f.State().LastLeague.empty());
-        EXPECT_EQ(f.State().LeagueName, "old");
         EXPECT_EQ(lg.NumTeams, 0);
         for (auto flag :
              {lg.ScheduleMade, lg.InPlayoffs, lg.SeasonComplete, lg.EntryDraftInProgress})
@@ -211,15 +238,71 @@ TEST(NewLeague, MakesAnEmptyUnnamedLeagueWithFreshWorkingCopies) {
             EXPECT_EQ(records[k].Player.Name, chosen[k].Player.Name);
             EXPECT_EQ(records[k].Player.Speed, chosen[k].Player.Speed);
         }
-
-        const core::MenuState& menus = f.State().Menus;
-        for (const char* name :
-             {"Lg", "Draft", "Internet", "NewSeason", "EntryDraft", "cmdSchedule", "ImportLeague",
-              "UpdateStats", "CheckWaivers", "align", "RevSched"})
-            EXPECT_TRUE(menus.Enabled(name)) << name;
-        EXPECT_FALSE(menus.Enabled("Playoffs"));
-        EXPECT_FALSE(menus.Enabled("Trade"));
         EXPECT_EQ(f.windows.shown, (std::vector<std::string>{"AlignLeague", "Options"}));
+    }
+}
+
+// The new league is open as a loaded one: whatever the menus were (no league loaded, or a league
+// at the end of its season whose rosters were valid), every league-wide item is usable, the
+// season items follow the new league's state, and its empty teams cannot play. Neither the
+// caption nor the name the pages and box scores take is the old league's.
+TEST(NewLeague, TakesTheMenusOfALoadedLeagueAndNoneOfTheOldLeaguesName) {
+    for (const bool leagueBefore : {false, true}) {
+        SCOPED_TRACE(leagueBefore);
+        NewLeagueFixture f;
+        core::MenuState& menus = f.State().Menus;
+        menus.Reset();
+        if (leagueBefore) {
+            core::ApplyLoadedMenus(f.State());
+            menus.Enable("PlayGames");
+        } else {
+            core::ApplyEdition(menus, "Tarvona");
+        }
+        f.State().AppTitle = "Tarvona";
+        f.State().View.Caption = f.State().LastLeague.string();
+        f.windows.align = [&f] {
+            for (const char* name : {"Hawks", "Owls", "Larks"})
+                ASSERT_TRUE(AddTeam(f.State(), name, 0, 0));
+        };
+        f.AnswerUpToTheName("Brand New");
+        EXPECT_EQ(f.Run(), NewLeagueResult::Created);
+        EXPECT_TRUE(f.Ui().AllAnswered());
+
+        for (const char* name : {"Lg",
+                                 "Internet",
+                                 "Draft",
+                                 "Trade",
+                                 "AutoAll",
+                                 "LoadAutoLines",
+                                 "DraftUnused",
+                                 "align",
+                                 "cmdSchedule",
+                                 "RevSched",
+                                 "ViewTeam",
+                                 "ViewCoach",
+                                 "GotoProspects",
+                                 "FAgents",
+                                 "CheckWaivers",
+                                 "contracts",
+                                 "ViewAllCoaches",
+                                 "LgOptions",
+                                 "OutputHTML",
+                                 "SetRoster",
+                                 "SetLines",
+                                 "UpdateStats",
+                                 "ImportLeague",
+                                 "SaveAs",
+                                 "EntryDraft"})
+            EXPECT_TRUE(menus.Enabled(name)) << name;
+        for (const char* name : {"Playoffs", "NewSeason", "ConEntryDraft", "PlayGames"})
+            EXPECT_FALSE(menus.Enabled(name)) << name;
+        EXPECT_EQ(f.services.reports.captions.size(), 1u);  // the three empty rosters
+        EXPECT_TRUE(menus.Visible("ExpansionDraft"));
+        EXPECT_TRUE(menus.Enabled("ExpansionDraft"));
+        EXPECT_EQ(menus.Caption("ExpansionDraft"), "Begin E&xpansion Draft");
+        EXPECT_EQ(f.State().LeagueName, "");
+        EXPECT_EQ(f.State().View.Caption, "Tarvona");
+        EXPECT_TRUE(f.State().LastLeague.empty());
     }
 }
 

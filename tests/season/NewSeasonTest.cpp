@@ -65,6 +65,8 @@ struct FinishedSeason : testing::PlayableLeague {
         lg.ScheduleMade = core::kTrue16;
         lg.GamesPlayed = 7;
         lg.ExpansionPending = core::kTrue16;
+        state->Menus.Show("ExpansionDraft");
+        state->Menus.Enable("ExpansionDraft");
         for (int t = 0; t < 8; ++t) {
             state->Teams[t].Wins = static_cast<std::uint8_t>(t + 1);
             state->Teams[t].Eliminated = t == 0 ? 0 : 1;
@@ -95,6 +97,7 @@ TEST(NewSeason, StartNewSeasonResetsAgesAndLeavesTheLeagueUnnamedWhenNotSaved) {
     EXPECT_EQ(lg.ScheduleMade, 0);
     EXPECT_EQ(lg.GamesPlayed, 0);
     EXPECT_EQ(lg.ExpansionPending, 0);
+    EXPECT_FALSE(state.Menus.Visible("ExpansionDraft"));
     EXPECT_EQ(lg.YearPending, core::kTrue16);
     EXPECT_FALSE(state.Menus.Enabled("NewSeason"));
     EXPECT_FALSE(state.Menus.Visible("ReRatePlayers"));

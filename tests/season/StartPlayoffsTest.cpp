@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SeasonFixture.h"
+#include "core/LeagueSave.h"
 #include "core/Settings.h"
 #include "schedule/ScheduleFile.h"
 #include "season/StartPlayoffs.h"
@@ -42,6 +43,7 @@ TEST(StartPlayoffs, SeedsResetsSchedulesAndRenamesTheLeague) {
     RegularSeasonOver league;
     core::LeagueState& state = *league.state;
     const std::filesystem::path base = state.LastLeague;
+    const auto namedBefore = core::ReadLastLeague(state.AppDir);
     league.ui.ExpectMessage("Begin Playoffs", MsgResult::Yes);
     league.ui.ExpectMessage("Save Current League?", MsgResult::No);
     ASSERT_TRUE(StartPlayoffs(state, league.ui));
@@ -54,11 +56,12 @@ TEST(StartPlayoffs, SeedsResetsSchedulesAndRenamesTheLeague) {
     EXPECT_EQ(state.Playoffs.Round, 1);
     EXPECT_FALSE(state.Menus.Enabled("Playoffs"));
     EXPECT_TRUE(state.LeagueChanged);
-    // Renamed: files, pages and tvk.def.
+    // Renamed: files and pages. The playoff league has no files yet, so the next start still
+    // opens the league saved before; its first save names it in tvk.def.
     EXPECT_EQ(state.LastLeague, base.string() + "PLF");
     EXPECT_EQ(state.LeagueName, "MetroPLF");
     EXPECT_EQ(state.View.Caption, base.string() + "PLF");
-    EXPECT_EQ(core::ReadLastLeague(state.AppDir), state.LastLeague);
+    EXPECT_EQ(core::ReadLastLeague(state.AppDir), namedBefore);
     EXPECT_TRUE(std::filesystem::exists(state.AppDir / "TRANSFER" / "MetroCoaches.html"));
 
     // Round index 2: T3 v T2, T7 v T6; fourteen records.
@@ -86,6 +89,10 @@ TEST(StartPlayoffs, SeedsResetsSchedulesAndRenamesTheLeague) {
     // Priority: the worst team first.
     EXPECT_EQ(state.Teams[0].Priority, 0);
     EXPECT_EQ(state.Teams[7].Priority, 7);
+
+    // Once saved, the playoff league is the one the next start opens.
+    ASSERT_EQ(core::SaveLg(state, league.ui), core::SaveResult::Saved);
+    EXPECT_EQ(core::ReadLastLeague(state.AppDir), state.LastLeague);
 }
 
 TEST(StartPlayoffs, WhatStopsIt) {

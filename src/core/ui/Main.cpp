@@ -11,8 +11,10 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/LeagueSave.h"
@@ -36,11 +38,28 @@ QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Only the return from another window of the program activates the main window: not the end of a
-// message box, input box or file dialog, nor the return from another program (no active window).
+// The boxes and the progress window belong to whoever asked for them; only the program's own
+// windows count for the main window's activation.
 bool IsBox(const QWidget* window) {
-    return window == nullptr || qobject_cast<const QMessageBox*>(window) ||
-           qobject_cast<const QFileDialog*>(window) || qobject_cast<const QInputDialog*>(window);
+    return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QFileDialog*>(window) ||
+           qobject_cast<const QInputDialog*>(window) ||
+           dynamic_cast<const platform::ProgressWindow*>(window) != nullptr;
+}
+
+// A window of the program other than the main window: a top-level window or dialog (not a menu,
+// tooltip or box).
+bool IsProgramWindow(const QWidget* window, const QWidget* main) {
+    if (window == main || !window->isWindow() || IsBox(window)) return false;
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::Window || type == Qt::Dialog;
+}
+
+// True while a modal window of the program other than `closing` is open: the window it came from
+// goes on, not the main window.
+bool AnotherModalWindowOpen(const QWidget* closing, const QWidget* main) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != closing && w->isVisible() && w->isModal() && IsProgramWindow(w, main)) return true;
+    return false;
 }
 
 // Replaces the list's items when they differ from `texts` (with item data `data`).
@@ -59,6 +78,61 @@ void SetItems(QListWidget* list, const QStringList& texts, const std::vector<int
 
 }  // namespace
 
+// The main window's activation, as the program's windows come and go (watched for every window
+// of the program): when the main window is first shown; when the user returns to it from another
+// window of the program that stays open; and when a window of the program closes and no other
+// modal window of it is left, in which case the main window also takes the activation back. A
+// box, the end of a box or the return from another program does not count.
+class Main::WindowWatch : public QObject {
+public:
+    explicit WindowWatch(Main& main) : QObject(&main), main_(main) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow()) return false;
+        if (event->type() == QEvent::WindowActivate)
+            Activated(window);
+        else if (event->type() == QEvent::Hide && !event->spontaneous())
+            Hidden(window);
+        return false;
+    }
+
+private:
+    void Activated(QWidget* window) {
+        if (window != &main_) {
+            if (IsProgramWindow(window, &main_)) lastOther_ = window;
+            return;
+        }
+        const bool fromOpenWindow = lastOther_ && lastOther_->isVisible();
+        lastOther_ = nullptr;
+        if (!shownBefore_ || fromOpenWindow) main_.Activated();
+        shownBefore_ = true;
+    }
+
+    void Hidden(QWidget* window) {
+        if (!IsProgramWindow(window, &main_) || !main_.isVisible() ||
+            AnotherModalWindowOpen(window, &main_))
+            return;
+        lastOther_ = nullptr;
+        main_.Activated();
+        // Once the closing window is gone: the main window comes to the front and takes the
+        // keyboard, so its shortcuts work at once.
+        QTimer::singleShot(0, &main_, [this] {
+            if (QApplication::activeModalWidget() != nullptr || !main_.isVisible()) return;
+            main_.raise();
+            main_.activateWindow();
+        });
+    }
+
+    Main& main_;
+    QPointer<QWidget> lastOther_;  // the program window active last, other than the main window
+    bool shownBefore_ = false;
+};
+
 Main::Main(LeagueState& state, platform::Ui& ui, LoadServices& services, AppVersion version,
            QWidget* parent)
     : QMainWindow(parent), state_(state), ui_(ui), services_(services), version_(version) {
@@ -73,9 +147,15 @@ Main::Main(LeagueState& state, platform::Ui& ui, LoadServices& services, AppVers
     state_.Menus.SetObserver([this] { Render(); });
     state_.View.Observer = [this] { Render(); };
     Render();
+    watch_ = new WindowWatch(*this);
+}
+
+void Main::Activated() {
+    OnMainActivated(state_);
 }
 
 Main::~Main() {
+    delete watch_;  // no window that closes from here on is a return to this one
     state_.Menus.SetObserver(nullptr);
     state_.View.Observer = nullptr;
 }
@@ -252,17 +332,6 @@ void Main::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
-}
-
-void Main::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange) return;
-    if (!isActiveWindow()) {
-        lastActiveWasBox_ = IsBox(QApplication::activeWindow());
-        return;
-    }
-    if (!lastActiveWasBox_) OnMainActivated(state_);
-    lastActiveWasBox_ = false;
 }
 
 void Main::mouseMoveEvent(QMouseEvent* event) {

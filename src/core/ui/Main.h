@@ -62,11 +62,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class WindowWatch;
+
+    // The main window's activation rule (see WindowWatch).
+    void Activated();
     void BuildControls();
     void BuildMenus();
     void Render();
@@ -93,7 +96,7 @@ private:
     QListWidget* teams_[2] = {nullptr, nullptr};
     bool exiting_ = false;
     bool rendering_ = false;
-    bool lastActiveWasBox_ = false;
+    WindowWatch* watch_ = nullptr;  // a child of the window
 };
 
 }  // namespace tvk::core::ui

@@ -170,11 +170,16 @@ QWidget* Options::BuildOutput() {
     return page;
 }
 
+// The tree and the playoff size are two choices, each with its own frame, so that the one chosen
+// button of each is not taken for two choices of one.
 QWidget* Options::BuildPlayoffs() {
     auto* page = new QWidget;
     auto* frame = new QGroupBox(QStringLiteral("Playoffs"));
-    auto* column = new QVBoxLayout(frame);
-    auto* tree = new QButtonGroup(frame);
+    auto* choices = new QVBoxLayout(frame);
+    auto* treeFrame = new QGroupBox(QStringLiteral("Playoff Tree"));
+    treeFrame->setObjectName(QStringLiteral("fraTree"));
+    auto* column = new QVBoxLayout(treeFrame);
+    auto* tree = new QButtonGroup(treeFrame);
     treeByConference_ = new QRadioButton(QStringLiteral("Playoff Tree Determined by Conference"));
     treeByConference_->setObjectName(QStringLiteral("Option30"));
     treeByConference_->setChecked(true);
@@ -189,14 +194,19 @@ QWidget* Options::BuildPlayoffs() {
     check3_->setObjectName(QStringLiteral("Check3"));
     connect(check3_, &QCheckBox::clicked, this, &Options::MarkChanged);
     column->addWidget(check3_);
-    auto* sizes = new QButtonGroup(frame);
+    choices->addWidget(treeFrame);
+    auto* sizeFrame = new QGroupBox(QStringLiteral("Playoff Teams"));
+    sizeFrame->setObjectName(QStringLiteral("fraSize"));
+    auto* sizeColumn = new QVBoxLayout(sizeFrame);
+    auto* sizes = new QButtonGroup(sizeFrame);
     for (int i = 0; i < kPlayoffSizes; ++i) {
         option4_[i] = new QRadioButton(QString::fromLatin1(kSizeCaptions[i]));
         option4_[i]->setObjectName(Name("Option4", i));
         sizes->addButton(option4_[i]);
         connect(option4_[i], &QRadioButton::clicked, this, &Options::MarkChanged);
-        column->addWidget(option4_[i]);
+        sizeColumn->addWidget(option4_[i]);
     }
+    choices->addWidget(sizeFrame);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(frame);
     layout->addStretch();

@@ -5,11 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -68,6 +71,22 @@ MsgResult ResultOf(QMessageBox::StandardButton button) {
     }
 }
 
+// What the window system puts beside a title on the title bar (icon, buttons, margins), so that a
+// box is wide enough for its title.
+constexpr int kTitleBarExtra = 160;
+
+// A box sizes itself to its text only: a short text under a long title ("Keep Changes", "Output
+// Complete") would cut the title. A strut in its grid makes it at least as wide as the title.
+void FitTitle(QMessageBox& box) {
+    QFont font = box.font();
+    font.setBold(true);  // title bars often draw their text bold
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) return;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 QString NativePath(const std::string& path) {
     return QString::fromStdString(path);
 }
@@ -92,11 +111,13 @@ QString BoxTitle(const std::string& title) {
 // ---- Progress window -------------------------------------------------------------------------
 
 ProgressWindow::ProgressWindow(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowDoesNotAcceptFocus),
       label_(new QLabel(QStringLiteral("Label1"), this)),
       bar_(new QProgressBar(this)) {
     setObjectName(QStringLiteral("Progress"));
     setWindowTitle(QStringLiteral("Progress"));
+    // The window whose run it shows keeps the keyboard: a key press there stops a run of days.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     label_->setObjectName(QStringLiteral("Label1"));
     bar_->setObjectName(QStringLiteral("ProgressBar1"));
     bar_->setRange(0, 100);
@@ -130,7 +151,10 @@ QtUi::~QtUi() {
 }
 
 QWidget* QtUi::DialogParent() const {
-    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* active = QApplication::activeWindow();
+    // A progress window that the user clicked speaks for the window it belongs to.
+    if (progress_ && active == progress_.data()) return progress_->parentWidget();
+    if (active != nullptr) return active;
     return parent_;
 }
 
@@ -143,6 +167,7 @@ MsgResult QtUi::MessageBox(const std::string& text, const std::string& title, Ms
     for (QMessageBox::StandardButton b : standard) box.addButton(b);
     box.setDefaultButton(standard.front());
     box.setEscapeButton(box.button(standard.back()));
+    FitTitle(box);
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     const auto pressed = clicked != nullptr ? box.standardButton(clicked) : standard.back();
@@ -191,13 +216,20 @@ std::string QtUi::FileDialog(const FileDialogRequest& request, bool save) {
 }
 
 void QtUi::ShowProgress(const std::string& caption, const std::string& label, int max) {
-    if (!progress_) progress_ = new ProgressWindow(parent_);
+    // The progress window belongs to the window whose run it shows, like a box: were it the main
+    // window's, showing and closing it would bring the main window in front of the game window.
+    QWidget* owner = DialogParent();
+    if (progress_ && progress_->parentWidget() != owner) delete progress_.data();
+    if (!progress_) progress_ = new ProgressWindow(owner);
     progress_->setWindowTitle(caption.empty() ? BoxTitle(caption) : ScreenText(caption));
     progress_->SetLabel(ScreenText(label));
     progress_->SetRange(max);
     progress_->show();
     progress_->raise();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Where the window system gave it the activation all the same, it goes back to the owner.
+    if (QApplication::activeWindow() == progress_.data() && owner != nullptr)
+        owner->activateWindow();
 }
 
 void QtUi::UpdateProgress(int value, const std::string& label) {

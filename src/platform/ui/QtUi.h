@@ -32,8 +32,8 @@ class QtUi : public Ui {
 public:
     // `parent` is the main window. A box or file dialog belongs to the window that asks for it,
     // the program's active window, else to the main window, and is centred on it (on the screen
-    // when there is neither); after it closes, the window that asked stays in front. The progress
-    // window belongs to the main window.
+    // when there is neither); after it closes, the window that asked stays in front. So does the
+    // progress window, which leaves the activation to the window that asked.
     explicit QtUi(QWidget* parent = nullptr);
     ~QtUi() override;
 

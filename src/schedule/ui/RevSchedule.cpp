@@ -1,12 +1,18 @@
-// The schedule review window: two team lists, six game lines and the paging buttons.
+// The schedule review window: two team lists, six game lines with their scroll bar and the paging
+// buttons.
 #include "schedule/ui/RevSchedule.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/LeagueState.h"
 #include "platform/ui/QtUi.h"
@@ -50,6 +56,20 @@ RevSchedule::RevSchedule(const core::LeagueState& state, QWidget* parent)
     dark.setColor(QPalette::WindowText, Qt::white);
     panel->setPalette(dark);
     auto* lines = new QVBoxLayout(panel);
+    // A result longer than the six lines scrolls: by the bar beside them or the mouse wheel.
+    vsGames_ = new QScrollBar(Qt::Vertical);
+    vsGames_->setObjectName(QStringLiteral("vsGames"));
+    vsGames_->setSingleStep(1);
+    vsGames_->setPageStep(kReviewLines);
+    QSizePolicy keepBar = vsGames_->sizePolicy();
+    keepBar.setRetainSizeWhenHidden(true);
+    vsGames_->setSizePolicy(keepBar);
+    vsGames_->hide();
+    auto* pane = new QHBoxLayout;
+    pane->setSpacing(0);
+    pane->addWidget(panel, 1);
+    pane->addWidget(vsGames_);
+    panel->installEventFilter(this);
     for (int k = 0; k < kReviewLines; ++k) {
         gameLabel_[k] = new QLabel;
         gameLabel_[k]->setObjectName(QStringLiteral("GameLabel%1").arg(k));
@@ -83,7 +103,7 @@ RevSchedule::RevSchedule(const core::LeagueState& state, QWidget* parent)
 
     auto* all = new QVBoxLayout(this);
     all->addLayout(lists);
-    all->addWidget(panel);
+    all->addLayout(pane);
     all->addLayout(buttons);
 
     if (!names.empty()) lstTeam_[0]->setCurrentRow(0);
@@ -92,6 +112,7 @@ RevSchedule::RevSchedule(const core::LeagueState& state, QWidget* parent)
         connect(list, &QListWidget::currentRowChanged, this, &RevSchedule::TeamPicked);
     connect(cmdSchedule_, &QPushButton::clicked, this, &RevSchedule::ShowGames);
     connect(cmdMore_, &QPushButton::clicked, this, &RevSchedule::ShowGames);
+    connect(vsGames_, &QScrollBar::valueChanged, this, &RevSchedule::ScrollTo);
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -103,14 +124,39 @@ void RevSchedule::TeamPicked() {
 void RevSchedule::ShowGames() {
     const int a = lstTeam_[0]->currentRow();
     const int b = lstTeam_[1]->currentRow();
+    if (a < 0 || b < 0) {
+        Show(ReviewPage{});
+        return;
+    }
+    Show(review_.ShowGames(a, b));
+}
+
+void RevSchedule::ScrollTo(int first) {
+    const int a = lstTeam_[0]->currentRow();
+    const int b = lstTeam_[1]->currentRow();
+    if (a >= 0 && b >= 0) Show(review_.ShowGamesFrom(a, b, first));
+}
+
+void RevSchedule::Show(const ReviewPage& page) {
     for (QLabel* label : gameLabel_) label->hide();
-    if (a < 0 || b < 0) return;
-    const ReviewPage page = review_.ShowGames(a, b);
     for (std::size_t k = 0; k < page.Games.size(); ++k) {
         gameLabel_[k]->setText(platform::ScreenText(page.Games[k]));
         gameLabel_[k]->show();
     }
     cmdMore_->setVisible(page.More);
+    const QSignalBlocker quiet(vsGames_);
+    vsGames_->setRange(0, std::max(page.Total - 1, 0));
+    vsGames_->setValue(page.First);
+    vsGames_->setVisible(page.Total > kReviewLines);
+}
+
+bool RevSchedule::eventFilter(QObject* watched, QEvent* event) {
+    // The wheel over the game lines scrolls them as over the bar.
+    if (event->type() == QEvent::Wheel && vsGames_->isVisible()) {
+        QCoreApplication::sendEvent(vsGames_, event);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace tvk::schedule

@@ -178,6 +178,7 @@ void Games::Guarded(F command) {
     command();
     qApp->removeEventFilter(this);
     busy_ = false;
+    KeepInFront();
     if (closeAfterRun_) close();
 }
 
@@ -210,7 +211,18 @@ void Games::HideDayProgress() {
 }
 
 void Games::BetweenDays() {
+    KeepInFront();
     QApplication::processEvents();
+}
+
+// During a run the game window shows its progress and asks its questions: whatever came to the
+// front meanwhile (the main window), it goes back to the front. The user's own switch to another
+// program (no window of this one active) is left alone.
+void Games::KeepInFront() {
+    raise();
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active != this && QApplication::activeModalWidget() == nullptr)
+        activateWindow();
 }
 
 bool Games::eventFilter(QObject* watched, QEvent* event) {

@@ -52,6 +52,7 @@ protected:
 private:
     void BuildControls();
     void FillLists(const core::LeagueState& state);
+    void KeepInFront();
     // Runs a button's command unless a run is already under way (clicks during a run are
     // ignored; only a key press counts then).
     template <class F>

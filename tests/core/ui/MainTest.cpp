@@ -4,11 +4,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "core/MenuLayout.h"
 #include "core/Settings.h"
@@ -237,6 +240,84 @@ TEST(MainWindow, ShutDownAsksPerEditionAndStaysOpenWhenTheSaveIsCancelled) {
     f.ui.ExpectSaveFile("");
     EXPECT_FALSE(f.main->close());
     EXPECT_TRUE(f.main->isVisible());
+}
+
+// The main window's activation rule (Save and Save As disabled, Continue Entry Draft as the
+// entry draft stands) runs when a window of the program closes, and the main window is then the
+// active window again; a box that closes, or a window that closes over another modal window of
+// the program, leaves the main window's items as they were.
+TEST(MainWindow, AWindowOfTheProgramThatClosesGivesTheMainWindowBackItsActivation) {
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&)> open;  // opens a window in which the draft begins, closes it
+        bool applied;
+    };
+    auto beginDraft = [](Fixture& f) { f.state.League.EntryDraftInProgress = kTrue16; };
+    const Case cases[] = {
+        {"modal window",
+         [&](Fixture& f) {
+             QDialog window(f.main.get());
+             QTimer::singleShot(0, &window, [&] {
+                 beginDraft(f);
+                 window.accept();
+             });
+             window.exec();
+         },
+         true},
+        {"modeless window",
+         [&](Fixture& f) {
+             auto* window = new QWidget(f.main.get(), Qt::Window);
+             window->setAttribute(Qt::WA_DeleteOnClose);
+             window->show();
+             window->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+             beginDraft(f);
+             window->close();
+         },
+         true},
+        {"window over another modal window",
+         [&](Fixture& f) {
+             QDialog outer(f.main.get());
+             QTimer::singleShot(0, &outer, [&] {
+                 QDialog inner(&outer);
+                 QTimer::singleShot(0, &inner, [&] {
+                     beginDraft(f);
+                     inner.accept();
+                 });
+                 inner.exec();
+                 EXPECT_FALSE(f.state.Menus.Enabled("ConEntryDraft"));  // the outer one goes on
+                 outer.accept();
+             });
+             outer.exec();
+         },
+         true},
+        {"box",
+         [&](Fixture& f) {
+             QMessageBox box(QMessageBox::Information, "Entry Draft", "Draft", QMessageBox::Ok,
+                             f.main.get());
+             QTimer::singleShot(0, &box, [&] {
+                 beginDraft(f);
+                 box.accept();
+             });
+             box.exec();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        ASSERT_TRUE(f.main->RunStartUp());
+        f.main->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.main.get()));
+        f.state.Menus.Enable("SaveAs");
+        f.main->SetAction("ViewTeam", [&](QWidget*) { c.open(f); });
+        f.main->Trigger("ViewTeam");
+        EXPECT_EQ(f.state.Menus.Enabled("ConEntryDraft"), c.applied);
+        EXPECT_EQ(f.state.Menus.Enabled("SaveAs"), !c.applied);
+        if (c.applied) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(f.main.get()));
+        }
+    }
 }
 
 TEST(MainWindow, AboutShowsTitleAndVersionAndHasNoSystemInformation) {

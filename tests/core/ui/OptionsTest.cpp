@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "core/ui/Options.h"
 #include "core/ui/UserInput.h"
@@ -74,6 +75,23 @@ TEST(OptionsWindow, OpensOnTheSimulatorTabWithTheStoredValues) {
     EXPECT_TRUE(f.Find<QPushButton>("cmdFooter20")->isEnabled());
     EXPECT_TRUE(f.window->OptionsChanged());
     EXPECT_TRUE(f.ui.Boxes().empty());
+}
+
+// Each frame holds the buttons of one choice: no frame shows two chosen buttons, whatever the
+// stored playoff size (the tree choice and the size each have their own frame).
+TEST(OptionsWindow, NoFrameShowsTwoChosenButtons) {
+    for (const std::uint8_t size : {0, 1, 2}) {
+        Fixture f;
+        f.state.League.PlayoffFormat = size;
+        f.Open();
+        std::map<QWidget*, QStringList> chosen;
+        for (QRadioButton* button : f.window->findChildren<QRadioButton*>())
+            if (button->isChecked()) chosen[button->parentWidget()] << button->objectName();
+        for (const auto& [frame, buttons] : chosen)
+            EXPECT_EQ(buttons.size(), 1) << buttons.join(' ').toStdString();
+        EXPECT_TRUE(f.Find<QRadioButton>(QStringLiteral("Option4%1").arg(size))->isChecked());
+        EXPECT_TRUE(f.Find<QRadioButton>("Option30")->isChecked());
+    }
 }
 
 TEST(OptionsWindow, ExitStoresTheOptionsAndTheLinesFolder) {

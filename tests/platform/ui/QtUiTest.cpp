@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,22 @@ TEST_F(QtUiTest, MessageBoxShowsTextTitleIconAndButtons) {
     EXPECT_EQ(ui.MessageBox("Jos\xE9 can't be in Roster\rNext line <BR>", "", MsgIcon::Critical,
                             MsgButtons::YesNo),
               MsgResult::No);
+}
+
+// A box with a short text is still wide enough for its title beside what the title bar holds
+// (its icon and buttons take about 120 pixels).
+TEST_F(QtUiTest, AMessageBoxIsWideEnoughForItsTitle) {
+    for (const char* title :
+         {"Keep Changes", "Output Complete", "Unable to reduce division count"}) {
+        WhenShown<QMessageBox>([title](QMessageBox* box) {
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int titleWidth = QFontMetrics(bold).horizontalAdvance(QString::fromLatin1(title));
+            EXPECT_GE(box->width(), titleWidth + 120) << title;
+            box->accept();
+        });
+        ui.MessageBox("Done", title, MsgIcon::None, MsgButtons::OK);
+    }
 }
 
 TEST_F(QtUiTest, MessageBoxAnswersByTheButtonPressed) {
@@ -214,6 +231,28 @@ TEST_F(QtUiTest, ProgressWindowGoesWithItsParent) {
     delete main;
     EXPECT_EQ(owned.Progress(), nullptr);
     owned.UpdateProgress(2, "");
+}
+
+// A run's progress window belongs to the window that runs it (the game window) and leaves it the
+// active window, so that the main window does not come in front of it; a run asked with no
+// window of the program active shows it over the main window.
+TEST_F(QtUiTest, AProgressWindowBelongsToTheWindowWhoseRunItShows) {
+    QWidget main;
+    QtUi owned(&main);
+    main.show();
+    QWidget games;
+    games.show();
+    games.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&games));
+    for (int run = 0; run < 2; ++run) {
+        owned.ShowProgress("Creating Standings Page", "", 16);
+        ASSERT_NE(owned.Progress(), nullptr);
+        EXPECT_EQ(owned.Progress()->parentWidget(), &games);
+        owned.UpdateProgress(8, "");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&games));
+        owned.CloseProgress();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&games));
+    }
 }
 
 // A box belongs to the window that asks, the active one, else to the main window; so after it

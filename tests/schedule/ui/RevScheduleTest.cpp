@@ -1,10 +1,13 @@
 // The schedule review window driven offscreen: the team lists and paging through the games.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "core/LeagueState.h"
 #include "core/WorkingCopies.h"
@@ -93,6 +96,39 @@ TEST(RevScheduleWindow, PagesThroughTheGamesOfTwoTeams) {
     r.Click("cmdSchedule");
     EXPECT_EQ(r.Shown(), QStringList(6, QString()));
     EXPECT_FALSE(r.Button("cmdMore")->isVisible());
+}
+
+// A result longer than the six lines scrolls, by its bar or by the wheel over the lines; the
+// next page follows the lines in view. Six games or fewer need no bar.
+TEST(RevScheduleWindow, ALongResultScrolls) {
+    Review r;
+    auto* bar = r.window->findChild<QScrollBar*>("vsGames");
+    ASSERT_NE(bar, nullptr);
+    r.Click("cmdSchedule");
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+
+    bar->setValue(1);
+    const QStringList scrolled = {"0003 RAVENS at OTTERS", "0005 OTTERS at RAVENS",
+                                  "0007 RAVENS at OTTERS", "0009 OTTERS at RAVENS",
+                                  "0011 RAVENS at OTTERS", "0013 OTTERS at RAVENS"};
+    EXPECT_EQ(r.Shown(), scrolled);
+    EXPECT_FALSE(r.Button("cmdMore")->isVisible());
+
+    bar->setValue(0);
+    auto* lines = r.window->findChild<QWidget*>("GamePanel");
+    const QPoint at = lines->rect().center();
+    QWheelEvent down(at, lines->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(lines, &down);
+    EXPECT_GT(bar->value(), 0);
+    EXPECT_EQ(r.Shown()[0].left(4),
+              QStringLiteral("%1").arg(2 * bar->value() + 1, 4, 10, QLatin1Char('0')));
+
+    // The same team twice: no game, no bar.
+    r.List(1)->setCurrentRow(0);
+    r.Click("cmdSchedule");
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST(RevScheduleWindow, ExitCloses) {

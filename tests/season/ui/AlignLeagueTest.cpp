@@ -334,6 +334,32 @@ TEST_F(AlignLeagueTest, ALongNameIsCutAndTheNewTeamComesFirstInPriority) {
     EXPECT_TRUE(State().LeagueChanged);
 }
 
+// A team added waits for the expansion draft. Added when no expansion is pending, it starts a
+// new one: the teams already in the league (all marked as added, as a new league's are) stop
+// being expansion teams and the draft begins afresh; added while one is pending, it joins it.
+TEST_F(AlignLeagueTest, AddedTeamsWaitForAnExpansionDraftOfTheirOwn) {
+    for (const bool pendingBefore : {false, true}) {
+        SCOPED_TRACE(pendingBefore);
+        SmallLeague& l = Make(3);
+        for (int t = 0; t < 3; ++t) State().Teams[t].ExpansionTeam = 1;
+        State().League.ExpansionDraftStarted = 1;
+        State().League.ExpansionPending = pendingBefore ? core::kTrue16 : core::kFalse16;
+        State().Menus.SetCaption("ExpansionDraft", "Continue Expansion Draft");
+        Open();
+        l.ui.ExpectInput("New Team Name", "Hawks");
+        Click("cmdAdd");
+        EXPECT_NE(State().League.ExpansionPending, 0);
+        EXPECT_EQ(State().Teams[3].ExpansionTeam, 1);
+        for (int t = 0; t < 3; ++t) EXPECT_EQ(State().Teams[t].ExpansionTeam, pendingBefore);
+        EXPECT_EQ(State().League.ExpansionDraftStarted, pendingBefore ? 1 : 0);
+        EXPECT_TRUE(State().Menus.Visible("ExpansionDraft"));
+        EXPECT_TRUE(State().Menus.Enabled("ExpansionDraft"));
+        EXPECT_EQ(State().Menus.Caption("ExpansionDraft"),
+                  pendingBefore ? "Continue Expansion Draft" : "Begin E&xpansion Draft");
+        window.reset();
+    }
+}
+
 TEST_F(AlignLeagueTest, TheEighthTeamEnablesMakeScheduleAndTheSecondTradePlayers) {
     SmallLeague& l = Make(0);
     State().Menus.Disable("cmdSchedule");
@@ -412,13 +438,15 @@ TEST_F(AlignLeagueTest, ClosingChoosesTheSecondDivisionsThenTheMenuItemItsOwn) {
     SmallLeague& l = Make(4);
     for (int t = 0; t < 4; ++t) l.Align(t, t / 2, t % 2);
     State().League.ExpansionPending = core::kTrue16;
-    State().Menus.Enable("ExpansionDraft");
+    core::ShowExpansionDraftItem(State());
     Open();
     Click("cmdExit");
     // File|New and the import leave the lists as the window does.
     EXPECT_EQ(State().View.DivIndex, (std::array<int, 2>{1, 1}));
-    EXPECT_EQ(State().League.ExpansionPending, core::kFalse16);
-    EXPECT_FALSE(State().Menus.Enabled("ExpansionDraft"));
+    // The teams added go on waiting for their draft.
+    EXPECT_EQ(State().League.ExpansionPending, core::kTrue16);
+    EXPECT_TRUE(State().Menus.Visible("ExpansionDraft"));
+    EXPECT_TRUE(State().Menus.Enabled("ExpansionDraft"));
     // The menu item then chooses the first division on the left.
     core::AfterAlignLeague(State());
     EXPECT_EQ(State().View.DivIndex, (std::array<int, 2>{0, 1}));

@@ -194,5 +194,41 @@ TEST(GamesWindow, ItsBoxesBelongToIt) {
     QCoreApplication::processEvents();
 }
 
+// A run keeps the game window in front: when another window of the program comes in front
+// during a day (as the main window did behind a progress window of its own), the game window
+// is back in front for the next day and at the end of the run.
+TEST(GamesWindow, StaysInFrontForTheWholeRun) {
+    testing::PlayableLeague league;
+    league.WriteSchedule({{0, 1}, {2, 3}, {1, 0}, {3, 2}, {0, 2}, {1, 3}});
+    QWidget mainWindow;
+    mainWindow.show();
+    platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
+    team::TeamState team;
+    testing::EventLog log;
+    testing::LoggingHooks hooks{log};
+    QPointer<Games> window = new Games(*league.state, league.ui, clock, team, hooks, 99);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    std::vector<bool> inFront;  // after each day's games
+    hooks.onEvent = [&](const std::string& event) {
+        if (event != "waivers") return;
+        inFront.push_back(QApplication::activeWindow() == window.data());
+        mainWindow.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    };
+    league.ui.ExpectMessage("Are you sure you want to run a Full Season?", MsgResult::Yes);
+    league.ui.ExpectMessage("auto-set team lines", MsgResult::No);
+    QTest::mouseClick(window->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+
+    EXPECT_TRUE(league.ui.AllAnswered());
+    EXPECT_EQ(inFront, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(league.Game(6).Played, core::kTrue16);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    window->close();
+    QCoreApplication::processEvents();
+}
+
 }  // namespace
 }  // namespace tvk::season
