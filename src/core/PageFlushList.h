@@ -1,0 +1,41 @@
+// The pages written since the league was last saved, and their flush to the disk. A page (a box
+// score, the results page, a page of the site) replaces its file without a flush of its own: a
+// game counts only once the league is saved, and the save flushes the pages listed here before
+// its commit, so a saved league never counts a game whose box score is not on the disk. After a
+// crash the league reopens at its last save and the games since are played again, writing their
+// pages again.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "core/FileResult.h"
+
+namespace tvk::core {
+
+class PageFlushList {
+public:
+    PageFlushList() = default;
+    // A copy lists the same pages. A list given another's value keeps its own pages and adds the
+    // other's, so that no page is dropped before a save has flushed it.
+    PageFlushList(const PageFlushList&) = default;
+    PageFlushList& operator=(const PageFlushList& other);
+
+    // Lists `page`, just written in place; a page written again stays listed once.
+    void Add(const std::filesystem::path& page);
+    std::size_t Count() const { return pages_.size(); }
+
+    // Flushes every listed page to the disk, then once each folder that holds them (so that
+    // their names are on the disk too), and empties the list. A page (or folder) no longer there
+    // is passed over. On failure names the file and the reason, and keeps the list.
+    FileResult Flush();
+
+private:
+    std::vector<std::filesystem::path> pages_;  // in the order first written
+    std::unordered_set<std::string> listed_;
+};
+
+}  // namespace tvk::core
