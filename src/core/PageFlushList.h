@@ -26,7 +26,8 @@ public:
 
     // Lists `page`, just written in place; a page written again stays listed once.
     void Add(const std::filesystem::path& page);
-    std::size_t Count() const { return pages_.size(); }
+    // The pages listed, in the order first written.
+    const std::vector<std::filesystem::path>& Pages() const { return pages_; }
 
     // Flushes every listed page to the disk, then once each folder that holds them (so that
     // their names are on the disk too), and empties the list. A page (or folder) no longer there

@@ -57,8 +57,11 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    text.reserve(size);
+    for (const std::string& line : lines) text.append(line).append("\r\n");
     return text;
 }
 

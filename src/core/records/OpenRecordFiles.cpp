@@ -97,10 +97,10 @@ HeldFile::~HeldFile() {
 }
 
 void HeldFile::Read(std::uintmax_t offset, std::span<std::uint8_t> out) const {
-    std::fill(out.begin(), out.end(), std::uint8_t{0});
-    if (offset >= bytes_.size()) return;
-    const std::size_t n = std::min<std::uintmax_t>(out.size(), bytes_.size() - offset);
-    std::memcpy(out.data(), bytes_.data() + offset, n);
+    const std::size_t n =
+        offset >= bytes_.size() ? 0 : std::min<std::uintmax_t>(out.size(), bytes_.size() - offset);
+    if (n > 0) std::memcpy(out.data(), bytes_.data() + offset, n);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), std::uint8_t{0});
 }
 
 bool HeldFile::Write(std::uintmax_t offset, std::span<const std::uint8_t> bytes,
