@@ -24,4 +24,9 @@ bool FlushToDisk(int fd, const std::filesystem::path& path) {
     return ::fsync(fd) == 0;
 }
 
+bool FlushFileSystemToDisk(int fd, const std::filesystem::path& path) {
+    if (watching != nullptr) watching->fileSystems_.push_back(path);
+    return ::syncfs(fd) == 0;
+}
+
 }  // namespace tvk::core

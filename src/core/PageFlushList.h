@@ -29,12 +29,19 @@ public:
     // The pages listed, in the order first written.
     const std::vector<std::filesystem::path>& Pages() const { return pages_; }
 
-    // Flushes every listed page to the disk, then once each folder that holds them (so that
-    // their names are on the disk too), and empties the list. A page (or folder) no longer there
-    // is passed over. On failure names the file and the reason, and keeps the list.
+    // Flushes every listed page to the disk, their names in their folders included, and empties
+    // the list. Up to kOneByOne pages (a game day's) are flushed one by one, then each folder
+    // that holds them once; more (a season's) at once, through one flush of each file system
+    // that holds their folders, which is many times quicker than as many flushes of single files.
+    // A page or folder no longer there is passed over. On failure names the file or folder and
+    // the reason, and keeps the list.
     FileResult Flush();
+    static constexpr std::size_t kOneByOne = 64;
 
 private:
+    FileResult FlushOneByOne() const;
+    FileResult FlushFileSystems() const;
+
     std::vector<std::filesystem::path> pages_;  // in the order first written
     std::unordered_set<std::string> listed_;
 };

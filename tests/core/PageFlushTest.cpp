@@ -1,5 +1,6 @@
 // Pages are replaced without a flush of their own and listed; the league save flushes every page
-// written since the last save, and the folder that holds them, before its commit record.
+// written since the last save, and the folder that holds them (or, for many, their file system),
+// before its commit record.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +76,17 @@ TEST_F(PageFlush, TheSaveFlushesThePagesWrittenSinceTheLastSaveBeforeItsCommit) 
     EXPECT_GE(Position(watch, Page("2.html")), 0);
     EXPECT_EQ(Position(watch, Page("1.html")), -1);
     EXPECT_EQ(Position(watch, Page("Standings.html")), -1);
+}
+
+// A season's pages are too many to flush one by one: the save flushes their file system once.
+TEST_F(PageFlush, ManyPagesAreFlushedThroughTheirFileSystemOnce) {
+    for (std::size_t n = 1; n <= PageFlushList::kOneByOne + 1; ++n)
+        ASSERT_TRUE(WritePage(f.state, Page(std::to_string(n) + ".html"), {"box score"}));
+    FlushWatch watch;
+    ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(watch.FileSystems(), std::vector<fs::path>{TransferFolder(f.state)});
+    EXPECT_EQ(Position(watch, Page("1.html")), -1);
+    EXPECT_TRUE(f.state.PagesToFlush.Pages().empty());
 }
 
 TEST_F(PageFlush, APageDeletedSinceItWasWrittenIsPassedOver) {
