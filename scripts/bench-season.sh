@@ -36,8 +36,8 @@ for ((r = 1; r <= rounds; r++)); do
     echo "$d $m $e" | awk -v r="$r" '{ printf "%-6s %10.3f %10.3f %12.0f %14.2f %12.2f\n",
         r, $1, $2, $3 * 1e6, $1 / (1230 * $3), $1 / $2 }' | tee -a "$results"
 done
-printf '%-6s' median
+medians=()
 for column in 2 3 4 5 6; do
-    printf ' %s' "$(awk -v c="$column" '{ print $c }' "$results" | median)"
+    medians+=("$(awk -v c="$column" '{ print $c }' "$results" | median)")
 done
-echo
+printf '%-6s %10.3f %10.3f %12.0f %14.2f %12.2f\n' median "${medians[@]}"
