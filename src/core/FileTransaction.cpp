@@ -11,6 +11,8 @@
 #include <memory>
 #include <system_error>
 
+#include "core/DiskFlush.h"
+
 namespace tvk::core {
 
 namespace {
@@ -58,7 +60,7 @@ bool WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes, bool s
         reason = ErrnoText();
         return false;
     }
-    if (std::fflush(f.get()) != 0 || (sync && ::fsync(::fileno(f.get())) != 0)) {
+    if (std::fflush(f.get()) != 0 || (sync && !FlushToDisk(::fileno(f.get()), path))) {
         reason = ErrnoText();
         return false;
     }
@@ -133,7 +135,7 @@ bool IsReadOnlyFile(const fs::path& path) {
 bool SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
+    const bool ok = FlushToDisk(fd, folder);
     ::close(fd);
     return ok;
 }
@@ -158,7 +160,7 @@ bool FileTransaction::StageBytes(const fs::path& target, std::span<const std::ui
     fs::path temp = TempFileFor(target);
     std::string reason;
     std::error_code ec;
-    if (!WriteFile(temp, bytes, true, reason)) {
+    if (!WriteFile(temp, bytes, flush_, reason)) {
         fs::remove(temp, ec);
         return Fail(target, reason);
     }

@@ -40,12 +40,15 @@ public:
     // A target whose permissions allow nobody to write it is not replaced or deleted: staging it
     // fails, naming the file.
     void KeepReadOnlyFiles() { keepReadOnly_ = true; }
+    // The new files are not flushed to the disk before they replace their targets (pages: the
+    // league save flushes them, see core/PageFlushList.h). Without it each is flushed when staged.
+    void LeaveUnflushed() { flush_ = false; }
     void SetStopSeam(StopSeam seam) { seam_ = std::move(seam); }
 
-    // Stages `bytes` as the new whole content of `target`; the new file gets the permissions of
-    // the file it replaces. The temporary file is created new (see WriteOwnerWritableFile), so a
-    // link planted at its name is never written through. False (with FailedFile set) when the
-    // temporary file cannot be written.
+    // Stages `bytes` as the new whole content of `target`, flushed to the disk unless
+    // LeaveUnflushed was called; the new file gets the permissions of the file it replaces. The
+    // temporary file is created new (see WriteOwnerWritableFile), so a link planted at its name is
+    // never written through. False (with FailedFile set) when the temporary file cannot be written.
     bool StageBytes(const std::filesystem::path& target, std::span<const std::uint8_t> bytes);
     // Stages a copy of `source` as the new content of `target`.
     bool StageCopy(const std::filesystem::path& target, const std::filesystem::path& source);
@@ -87,6 +90,7 @@ private:
     std::vector<Step> steps_;
     std::filesystem::path record_;
     bool keepReadOnly_ = false;
+    bool flush_ = true;
     StopSeam seam_;
     bool stopped_ = false;
     bool touchedNothing_ = false;

@@ -190,6 +190,12 @@ SaveResult SaveLg(LeagueState& state, platform::Ui& ui, const FileTransaction::S
         ShowSaveFailure(ui, tx.FailedFile(), tx.FailureReason(), true);
         return SaveResult::Failed;
     }
+    // The pages written since the last save (box scores, results, the site) reach the disk
+    // before the league that counts their games.
+    if (const FileResult flushed = state.PagesToFlush.Flush(); !flushed) {
+        ShowSaveFailure(ui, flushed.file, flushed.reason, true);
+        return SaveResult::Failed;
+    }
     if (!tx.Commit()) {
         if (!tx.Stopped())
             ShowSaveFailure(ui, tx.FailedFile(), tx.FailureReason(), tx.TouchedNothing());

@@ -24,14 +24,16 @@ enum class SaveResult {
 // back (a league file whose working copy does not exist is deleted), the waiver file compacted
 // and, in the playoffs, the playoff record. Every new file is written whole and flushed before
 // any league file is replaced, so a failure leaves the league files as they were and names the
-// file; a read-only league file is not replaced. The replacement is one commit (a commit record
-// beside the league's files lists it before the first rename), so a crash part way leaves a set
-// that the next load completes, never a mix of old and new files. After a load that read only
-// part of the file set, only those files are written back. Saving under a name whose league
-// another program has open is refused (Failed, after its message); the lock of the league
-// saved moves to the new name. Clears LeagueChanged on success and names the league in tvk.def
-// (a settings file that cannot be written is reported; the save stands). `stop` is the commit's
-// test seam.
+// file; a read-only league file is not replaced. The pages written since the last save
+// (state.PagesToFlush) are flushed before the commit too, so the league saved counts no game
+// whose box score is not on the disk; a page that cannot be flushed fails the save likewise. The
+// replacement is one commit (a commit record beside the league's files lists it before the first
+// rename), so a crash part way leaves a set that the next load completes, never a mix of old and
+// new files. After a load that read only part of the file set, only those files are written back.
+// Saving under a name whose league another program has open is refused (Failed, after its message);
+// the lock of the league saved moves to the new name. Clears LeagueChanged on success and names the
+// league in tvk.def (a settings file that cannot be written is reported; the save stands). `stop`
+// is the commit's test seam.
 [[nodiscard]] SaveResult SaveLg(LeagueState& state, platform::Ui& ui,
                                 const FileTransaction::StopSeam& stop = {});
 

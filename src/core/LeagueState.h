@@ -11,6 +11,7 @@
 #include "core/LeagueLock.h"
 #include "core/MainView.h"
 #include "core/MenuState.h"
+#include "core/PageFlushList.h"
 #include "core/SharedTables.h"
 #include "core/records/FarmRec.h"
 #include "core/records/LeagueRec.h"
@@ -80,6 +81,10 @@ struct LeagueState {
     // not league data: reading through it changes nothing of the league, so a const state reads
     // through it too.
     mutable OpenRecordFiles OpenFiles;
+    // The pages written since the last save, which the next save flushes to the disk
+    // (core/PageFlushList.h). A record of the files, not league data: a page writer, which
+    // changes nothing of the league, adds to it through a const state.
+    mutable PageFlushList PagesToFlush;
 
     // The main window: its menu items and what it shows. Logic sets them, the window renders them.
     MenuState Menus;

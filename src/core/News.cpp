@@ -6,9 +6,11 @@
 namespace tvk::core {
 
 FileResult AppendNews(const LeagueState& state, const std::string& line, NewsLogs logs) {
+    // During a run the logs stay open from the first line on (OpenRecordFiles).
+    const std::string text = platform::JoinLines({line});
     FileResult result = FileResult::Ok();
     auto append = [&](const std::filesystem::path& log) {
-        if (!platform::AppendTextLines(log, {line}) && result.ok())
+        if (!state.OpenFiles.Append(log, text) && result.ok())
             result = FileResult::Failed(log, "the transaction log cannot be written");
     };
     append(state.SwapTra);

@@ -4,7 +4,6 @@
 #include <span>
 #include <system_error>
 
-#include "core/FileHelpers.h"
 #include "core/FileTransaction.h"
 #include "platform/TextFile.h"
 
@@ -65,24 +64,37 @@ std::filesystem::path FooterFile(const LeagueState& state, int number) {
     return HeadersFolder(state) / (state.LeagueName + ".ft" + std::to_string(number));
 }
 
-std::optional<std::vector<std::string>> ReadPageFile(const std::filesystem::path& file) {
-    if (!FileExists(file)) return std::nullopt;
-    return platform::ReadTextLines(file);
+std::optional<std::vector<std::string>> ReadPageFile(const LeagueState& state,
+                                                     const std::filesystem::path& file) {
+    const std::optional<std::string> text = state.OpenFiles.ReadOnce(file);
+    if (!text) return std::nullopt;
+    return platform::SplitLines(*text);
 }
 
-FileResult WritePage(const std::filesystem::path& page, const std::vector<std::string>& lines) {
-    const std::string text = platform::JoinLines(lines);
-    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                              text.size());
-    std::string reason;
-    if (ReplaceFileWithBytes(page, bytes, &reason)) return FileResult::Ok();
+FileResult WritePageBytes(const LeagueState& state, const std::filesystem::path& page,
+                          std::span<const std::uint8_t> bytes) {
+    FileTransaction tx;
+    tx.LeaveUnflushed();
+    if (tx.StageBytes(page, bytes) && tx.Commit()) {
+        state.PagesToFlush.Add(page);
+        return FileResult::Ok();
+    }
+    const std::string& reason = tx.FailureReason();
     return FileResult::Failed(page, reason.empty() ? "the file cannot be written" : reason);
 }
 
-FileResult WritePageAndDelete(const std::filesystem::path& page,
+FileResult WritePage(const LeagueState& state, const std::filesystem::path& page,
+                     const std::vector<std::string>& lines) {
+    const std::string text = platform::JoinLines(lines);
+    return WritePageBytes(state, page,
+                          std::span<const std::uint8_t>(
+                              reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+FileResult WritePageAndDelete(const LeagueState& state, const std::filesystem::path& page,
                               const std::vector<std::string>& lines,
                               const std::filesystem::path& consumed) {
-    FileResult written = WritePage(page, lines);
+    FileResult written = WritePage(state, page, lines);
     if (!written) return written;
     std::error_code ec;
     std::filesystem::remove(consumed, ec);

@@ -231,7 +231,8 @@ void PlayerDBEditor::OutputList() {
     if (entries_.empty()) return;
     const std::vector<std::string> lines =
         PlayersPageLines(state_.LeagueName, entries_, core::ReadAllDrsRecords(state_.SwapDrs));
-    if (core::FileResult written = core::WritePage(core::PagePath(state_, "Players.html"), lines);
+    if (core::FileResult written =
+            core::WritePage(state_, core::PagePath(state_, "Players.html"), lines);
         !written)
         return Report(written.Message());
     ui_.MessageBox("Players Outputted", "Output Complete", MsgIcon::None, MsgButtons::OK);

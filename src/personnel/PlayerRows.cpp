@@ -30,7 +30,7 @@ void AddSalary(platform::ColumnText& row, int lastColumn, std::int32_t salary) {
 
 void WritePersonnelPage(const core::LeagueState& state, platform::Ui& ui, std::string_view fileName,
                         const std::vector<std::string>& lines, const std::string& doneText) {
-    const core::FileResult written = core::WritePage(core::PagePath(state, fileName), lines);
+    const core::FileResult written = core::WritePage(state, core::PagePath(state, fileName), lines);
     if (written)
         ui.MessageBox(doneText, "Output Complete");
     else

@@ -23,20 +23,6 @@ bool WriteLines(const std::filesystem::path& path, const std::vector<std::string
     return !out.fail();
 }
 
-// Writes all of `text` to the descriptor; false on an error.
-bool WriteAll(int fd, const std::string& text) {
-    const char* at = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t done = ::write(fd, at, left);
-        if (done < 0 && errno == EINTR) continue;
-        if (done <= 0) return false;
-        at += done;
-        left -= static_cast<std::size_t>(done);
-    }
-    return true;
-}
-
 }  // namespace
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
@@ -74,8 +60,11 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const std::string& line : lines) size += line.size() + 2;
     std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
+    text.reserve(size);
+    for (const std::string& line : lines) text.append(line).append("\r\n");
     return text;
 }
 
@@ -83,9 +72,22 @@ bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::st
     return WriteLines(path, lines);
 }
 
+int OpenForAppend(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+bool WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t done = ::write(fd, text.data(), text.size());
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(done));
+    }
+    return true;
+}
+
 bool AppendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    const int fd =
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const int fd = OpenForAppend(path);
     if (fd < 0) return false;
     const bool written = WriteAll(fd, JoinLines(lines));
     return ::close(fd) == 0 && written;

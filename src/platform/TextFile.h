@@ -27,8 +27,14 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // written (the file may then be incomplete).
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
-// Adds the lines, each ended by CR LF, to the end of the file, creating it when missing. A link at
-// that name is refused (false), never followed, as for every working copy written in place.
+// Opens the file for appending, creating it when missing; -1 (errno set) when it cannot be opened.
+// A link at that name is refused, never followed, as for every working copy written in place.
+int OpenForAppend(const std::filesystem::path& path);
+// Writes all of `text` to the descriptor `fd`; false on an error.
+bool WriteAll(int fd, std::string_view text);
+
+// Adds the lines, each ended by CR LF, to the end of the file (OpenForAppend); false when the file
+// cannot be opened or written.
 bool AppendTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // The text as one field that DelimitedReader reads back whole: in double quotes when it holds a

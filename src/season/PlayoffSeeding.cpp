@@ -103,7 +103,8 @@ core::FileResult SeedPlayoffs(core::LeagueState& state,
     for (int t = 0; t < teams; ++t)
         if (state.Teams[t].Conference > 1) state.Teams[t].Eliminated = 1;
 
-    const core::FileResult coaches = core::WritePage(core::PagePath(state, "Coaches.html"), {});
+    const core::FileResult coaches =
+        core::WritePage(state, core::PagePath(state, "Coaches.html"), {});
 
     // First round: 1 v 8, 2 v 7, ... within each conference, conference 0's series first.
     const int round = state.League.PlayoffFormat;

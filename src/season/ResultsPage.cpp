@@ -65,11 +65,11 @@ void ResultsPage::AddNextGame(int gameNumber, const core::ScheduleGameRec& rec) 
 
 core::FileResult ResultsPage::Write() {
     AddFileOr(core::FooterFile(state_, kResultsPage), "</BODY></HTML>");
-    return core::WritePage(ResultsPagePath(state_), lines_);
+    return core::WritePage(state_, ResultsPagePath(state_), lines_);
 }
 
 void ResultsPage::AddFileOr(const std::filesystem::path& file, const std::string& fallback) {
-    if (const auto lines = core::ReadPageFile(file))
+    if (const auto lines = core::ReadPageFile(state_, file))
         lines_.insert(lines_.end(), lines->begin(), lines->end());
     else
         lines_.push_back(fallback);

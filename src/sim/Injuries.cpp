@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/FileHelpers.h"
@@ -11,7 +12,7 @@
 #include "core/News.h"
 #include "core/SharedTables.h"
 #include "core/records/InjuryTypeRec.h"
-#include "core/records/RecordFile.h"
+#include "core/records/RecordCodec.h"
 
 namespace tvk::sim {
 
@@ -22,18 +23,26 @@ struct InjuryType {
     std::string name;
 };
 
-// The injury types of one class in file order, or nothing when the file is missing.
+// The injury types of one class in file order, or nothing when the file is missing. A run reads
+// the file once (OpenRecordFiles::ReadOnce).
 std::optional<std::vector<InjuryType>> TypesOfClass(const core::LeagueState& state, int cls) {
     const auto path = state.AppDir / "inj.dtf";
-    if (!core::FileExists(path)) return std::nullopt;
-    const core::RecordFile file(path, core::InjuryTypeRec::kLength);
-    const std::size_t count = std::min(file.RecordCount(), core::InjuryTypeRec::kMaxRecords);
-    std::vector<core::InjuryTypeRec> records;
-    file.ReadMany(1, count, records);
+    std::optional<std::string> bytes = state.OpenFiles.ReadOnce(path);
+    if (!bytes) {
+        if (!core::FileExists(path)) return std::nullopt;
+        bytes.emplace();  // a file that cannot be read holds no type
+    }
+    constexpr std::size_t kLength = core::InjuryTypeRec::kLength;
+    const std::size_t count = std::min(bytes->size() / kLength, core::InjuryTypeRec::kMaxRecords);
+    const std::span<const std::uint8_t> all(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                            count * kLength);
     std::vector<InjuryType> types;
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (records[i].Class == cls)
-            types.push_back({static_cast<int>(i + 1), core::Condense(records[i].Name)});
+    core::InjuryTypeRec record;
+    for (std::size_t i = 0; i < count; ++i) {
+        core::DecodeInto(all.subspan(i * kLength, kLength), record);
+        if (record.Class == cls)
+            types.push_back({static_cast<int>(i + 1), core::Condense(record.Name)});
+    }
     return types;
 }
 

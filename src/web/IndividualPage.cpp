@@ -339,7 +339,7 @@ private:
 
     void WriteFragment(std::string_view file, const std::vector<std::string>& lines) {
         const std::filesystem::path path = core::PagePath(state_, file);
-        if (const core::FileResult result = core::WritePage(path, lines); !result)
+        if (const core::FileResult result = core::WritePage(state_, path, lines); !result)
             context_.Report(path.string() + ": " + result.reason);
     }
 

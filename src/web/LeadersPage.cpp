@@ -183,7 +183,7 @@ void ListedGoalies(const RankedList& list, Write write) {
 void WriteFragment(PageContext& context, std::string_view file,
                    const std::vector<std::string>& lines) {
     const std::filesystem::path path = core::PagePath(context.state, file);
-    if (const core::FileResult result = core::WritePage(path, lines); !result)
+    if (const core::FileResult result = core::WritePage(context.state, path, lines); !result)
         context.Report(path.string() + ": " + result.reason);
 }
 

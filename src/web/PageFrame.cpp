@@ -10,10 +10,10 @@ namespace {
 
 // The lines of the page's header or footer file, or `fallback` as one line when the page has no
 // number or its file is missing.
-std::vector<std::string> FileOr(const std::filesystem::path& file, bool useFile,
-                                std::string_view fallback) {
+std::vector<std::string> FileOr(const core::LeagueState& state, const std::filesystem::path& file,
+                                bool useFile, std::string_view fallback) {
     if (useFile)
-        if (auto lines = core::ReadPageFile(file)) return *lines;
+        if (auto lines = core::ReadPageFile(state, file)) return *lines;
     return {std::string(fallback)};
 }
 
@@ -44,11 +44,12 @@ Page::Page(const PageContext& context, const PageRow& row, std::string_view file
     const bool files = row.headerNumber != 0;
     head_.push_back("<HTML><TITLE>" + core::HtmlText(state.LeagueName) + std::string(row.title));
     head_.push_back(GeneratorComment(context.version));
-    for (std::string& line : FileOr(core::HeaderFile(state, row.headerNumber), files, row.heading))
+    for (std::string& line :
+         FileOr(state, core::HeaderFile(state, row.headerNumber), files, row.heading))
         head_.push_back(std::move(line));
     for (std::string& line : DateLines(row.dateLine, context.clock.Now()))
         head_.push_back(std::move(line));
-    foot_ = FileOr(core::FooterFile(state, row.headerNumber), files, row.closing);
+    foot_ = FileOr(state, core::FooterFile(state, row.headerNumber), files, row.closing);
 }
 
 std::vector<std::string> Page::Lines() const {
@@ -60,11 +61,12 @@ std::vector<std::string> Page::Lines() const {
 
 bool Page::Write(PageContext& context, const std::filesystem::path& consumed) {
     if (consumed.empty()) {
-        const core::FileResult result = core::WritePage(path_, Lines());
+        const core::FileResult result = core::WritePage(context.state, path_, Lines());
         if (!result) context.Report(path_.string() + ": " + result.reason);
         return result.ok();
     }
-    const core::FileResult result = core::WritePageAndDelete(path_, Lines(), consumed);
+    const core::FileResult result =
+        core::WritePageAndDelete(context.state, path_, Lines(), consumed);
     if (result) return true;
     if (result.file == consumed) {
         context.Report(consumed.string() + ": the page " + path_.filename().string() +

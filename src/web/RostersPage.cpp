@@ -37,9 +37,9 @@ constexpr std::pair<const char*, const char*> kTeamLinks[] = {
 void Publish(PageContext& context, const std::string& extension,
              const std::vector<std::uint8_t>& bytes) {
     const std::filesystem::path target = core::PagePath(context.state, extension);
-    std::string reason;
-    if (!core::ReplaceFileWithBytes(target, bytes, &reason))
-        context.Report(target.string() + ": " + (reason.empty() ? "not written" : reason));
+    if (const core::FileResult written = core::WritePageBytes(context.state, target, bytes);
+        !written)
+        context.Report(target.string() + ": " + written.reason);
 }
 
 // The injury or suspension cell: the injury code of the shown class, else the suspension.

@@ -1,11 +1,15 @@
 // The game-day runner with the game engine: results into the schedule, labels, the results page,
-// the end of the schedule, the year advance, rest days and the order of the after-day work.
+// the end of the schedule, the year advance, rest days and the order of the after-day work; the
+// day's pages left for the save to flush, and header files read once per run.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 
 #include "SeasonFixture.h"
+#include "core/DiskFlush.h"
+#include "core/LeagueSave.h"
+#include "core/PageFiles.h"
 #include "platform/Text.h"
 #include "platform/TextFile.h"
 #include "season/GameDayRunner.h"
@@ -349,6 +353,49 @@ TEST_F(GameDayRunnerTest, AScheduleThatCannotBePlayedStopsTheDayBeforeItsFirstGa
         EXPECT_FALSE(State().Menus.Enabled("Playoffs")) << c.what;
         EXPECT_TRUE(log.empty()) << c.what;
     }
+}
+
+// A game counts once the league is saved: the day writes its pages without flushing anything,
+// and the save flushes them before its commit.
+TEST_F(GameDayRunnerTest, TheDaysPagesAreFlushedByTheSaveNotByTheDay) {
+    league.WriteSchedule({{0, 1}, {2, 3}, {4, 0}});
+    {
+        core::FlushWatch day;
+        EXPECT_EQ(runner.RunGameDay().GamesPlayed, 2);
+        EXPECT_TRUE(day.Flushed().empty());
+    }
+    const std::filesystem::path transfer = core::TransferFolder(State());
+    const std::vector<std::filesystem::path> pages = {
+        transfer / "Metro1.html", transfer / "Metro2.html", ResultsPagePath(State())};
+    EXPECT_EQ(State().PagesToFlush.Pages(), pages);
+
+    core::FlushWatch save;
+    ASSERT_EQ(core::SaveLg(State(), league.ui), core::SaveResult::Saved);
+    const std::vector<std::filesystem::path>& flushed = save.Flushed();
+    for (const std::filesystem::path& page : pages)
+        EXPECT_NE(std::find(flushed.begin(), flushed.end(), page), flushed.end()) << page;
+    EXPECT_TRUE(State().PagesToFlush.Pages().empty());
+}
+
+// The results page looks for its header file once per run; an edit shows in the next run.
+TEST_F(GameDayRunnerTest, AHeaderFileEditedDuringARunShowsFromTheNextRunOn) {
+    league.WriteSchedule({{0, 1}, {0, 2}, {0, 3}, {0, 4}});
+    const std::filesystem::path header = core::HeaderFile(State(), 0);
+    std::filesystem::create_directories(header.parent_path());
+    auto firstLine = [&] {
+        runner.RunGameDay();
+        return Page().at(0);
+    };
+    platform::WriteTextLines(header, {"<H1>One</H1>"});
+    EXPECT_EQ(firstLine(), "<H1>One</H1>");
+    platform::WriteTextLines(header, {"<H1>Two</H1>"});
+    {
+        const core::KeepRecordFilesOpen run(State().OpenFiles);
+        EXPECT_EQ(firstLine(), "<H1>Two</H1>");
+        platform::WriteTextLines(header, {"<H1>Three</H1>"});
+        EXPECT_EQ(firstLine(), "<H1>Two</H1>");
+    }
+    EXPECT_EQ(firstLine(), "<H1>Three</H1>");
 }
 
 class BigLeagueRunnerTest : public GameDayRunnerTest {

@@ -53,7 +53,7 @@ TEST(PlantedLinks, NoWriteReachesTheFileALinkNames) {
     auto temp = [](fs::path path) { return fs::path(path.string() + ".tvk-new"); };
     const Case cases[] = {
         {"a page's temporary file", true, [&](const Planted& p) { return temp(page(p)); },
-         [&](Planted& p) { return core::WritePage(page(p), {"<HTML>"}).ok(); }, page,
+         [&](Planted& p) { return core::WritePage(p.state, page(p), {"<HTML>"}).ok(); }, page,
          Outcome::NewFile},
         {"a lines file's temporary file", true,
          [&](const Planted& p) { return temp(LinesFilePath(p)); },

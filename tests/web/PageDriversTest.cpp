@@ -1,10 +1,13 @@
 // The two drivers: which switches write, the order and progress of a run, the playoff tree in
-// place of or before the standings, and the report at the end.
+// place of or before the standings, the report at the end, and the pages left for the save to
+// flush.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
+#include "core/DiskFlush.h"
 #include "platform/ui/ScriptedUi.h"
 #include "web/PageDesk.h"
 #include "web/PageDrivers.h"
@@ -94,6 +97,26 @@ TEST_F(PageDriversTest, WriteOrderAndProgressValues) {
     EXPECT_EQ(ui.shownMax, 15);
     EXPECT_EQ(ui.steps, expected);
     EXPECT_TRUE(ui.closed);
+}
+
+// Every file a run writes into TRANSFER is a page the next save flushes; the run flushes none.
+TEST_F(PageDriversTest, EveryFileOfARunIsLeftForTheSaveToFlush) {
+    const fs::path transfer = desk.Transfer("x").parent_path();
+    for (const fs::directory_entry& entry : fs::directory_iterator(transfer))
+        fs::remove_all(entry.path());
+    desk.state.League.OutputPages.fill(1);
+    core::FlushWatch watch;
+    AutoHTMLOutput(desk.context, ui, season::PagesFor::GameDay);
+    EXPECT_TRUE(watch.Flushed().empty());
+
+    std::vector<fs::path> written;
+    for (const fs::directory_entry& entry : fs::directory_iterator(transfer))
+        written.push_back(entry.path());
+    std::vector<fs::path> listed = desk.state.PagesToFlush.Pages();
+    std::sort(written.begin(), written.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_GT(written.size(), 16u);
+    EXPECT_EQ(listed, written);
 }
 
 TEST_F(PageDriversTest, OnlyTeamStatisticsLeavesTheBarAtZero) {

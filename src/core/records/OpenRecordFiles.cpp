@@ -1,4 +1,4 @@
-// Record files kept open during a run.
+// Record files kept open during a run, the logs it appends to and the files it reads once.
 #include "core/records/OpenRecordFiles.h"
 
 #include <fcntl.h>
@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "platform/TextFile.h"
 
 namespace tvk::core {
 
@@ -24,6 +26,29 @@ bool WriteAllAt(int fd, const std::uint8_t* bytes, std::size_t count, std::uintm
         offset += static_cast<std::uintmax_t>(done);
     }
     return true;
+}
+
+// The whole content of a regular file; nullopt when there is none or it cannot be read.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> text;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        text.emplace(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)), '\0');
+        std::size_t got = 0;
+        for (;;) {
+            if (got == text->size()) text->resize(got + 4096);  // a file that grew meanwhile
+            const ssize_t n = ::read(fd, text->data() + got, text->size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) text.reset();
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        if (text) text->resize(got);
+    }
+    ::close(fd);
+    return text;
 }
 
 }  // namespace
@@ -60,10 +85,10 @@ HeldFile::~HeldFile() {
 }
 
 void HeldFile::Read(std::uintmax_t offset, std::span<std::uint8_t> out) const {
-    std::fill(out.begin(), out.end(), std::uint8_t{0});
-    if (offset >= bytes_.size()) return;
-    const std::size_t n = std::min<std::uintmax_t>(out.size(), bytes_.size() - offset);
-    std::memcpy(out.data(), bytes_.data() + offset, n);
+    const std::size_t n =
+        offset >= bytes_.size() ? 0 : std::min<std::uintmax_t>(out.size(), bytes_.size() - offset);
+    if (n > 0) std::memcpy(out.data(), bytes_.data() + offset, n);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(n), out.end(), std::uint8_t{0});
 }
 
 bool HeldFile::Write(std::uintmax_t offset, std::span<const std::uint8_t> bytes,
@@ -115,6 +140,46 @@ HeldFile* OpenRecordFiles::Find(const std::filesystem::path& path) {
 
 void OpenRecordFiles::Close(const std::filesystem::path& path) {
     files_.erase(path.native());
+    logs_.erase(path.native());
+}
+
+void OpenRecordFiles::CloseAll() {
+    files_.clear();
+    logs_.clear();
+}
+
+void OpenRecordFiles::EndRuns() {
+    CloseAll();
+    readOnce_.clear();
+}
+
+OpenRecordFiles::OpenLog::~OpenLog() {
+    ::close(fd);
+}
+
+bool OpenRecordFiles::Append(const std::filesystem::path& path, std::string_view text) {
+    if (!Active()) {
+        const int fd = platform::OpenForAppend(path);
+        if (fd < 0) return false;
+        const bool written = platform::WriteAll(fd, text);
+        return ::close(fd) == 0 && written;
+    }
+    auto it = logs_.find(path.native());
+    if (it == logs_.end()) {
+        const int fd = platform::OpenForAppend(path);
+        if (fd < 0) return false;
+        it = logs_.emplace(path.native(), std::make_unique<OpenLog>(fd)).first;
+    }
+    if (platform::WriteAll(it->second->fd, text)) return true;
+    logs_.erase(it);  // its next use opens it afresh
+    return false;
+}
+
+std::optional<std::string> OpenRecordFiles::ReadOnce(const std::filesystem::path& path) {
+    if (runs_ == 0) return ReadRegularFile(path);
+    auto it = readOnce_.find(path.native());
+    if (it == readOnce_.end()) it = readOnce_.emplace(path.native(), ReadRegularFile(path)).first;
+    return it->second;
 }
 
 }  // namespace tvk::core

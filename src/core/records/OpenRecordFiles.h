@@ -10,14 +10,20 @@
 // Whatever may write, replace or copy the files another way (a save, a load, the work a game day
 // hands to other parts of the program) runs inside a RecordFilesClosed scope, which closes every
 // file first and lets the table hold none until it ends.
+//
+// The same scopes serve two more kinds of file a run uses over and over: logs a run appends to
+// (the news), held open for appending like the record files; and files a run only reads (the
+// pages' header and footer files, the injury table), read once per run.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -68,22 +74,50 @@ public:
     HeldFile* Find(const std::filesystem::path& path);
     // Closes the file of `path`: after a failed write its next use opens it afresh.
     void Close(const std::filesystem::path& path);
-    void CloseAll() { files_.clear(); }
+    // Closes every record file and log.
+    void CloseAll();
+
+    // Appends `text` to the log `path`, creating it when missing; false when it cannot be opened
+    // or written. While the table is active the log stays open for appending from its first use
+    // until the files are closed, and each append is one write(2) straight to the file, so the
+    // log is complete after every append; otherwise every append opens and closes it.
+    bool Append(const std::filesystem::path& path, std::string_view text);
+
+    // The whole content of `path`, a file that nothing in a run writes (the pages' header and
+    // footer files, the injury table); nullopt when it is not a regular file or cannot be read.
+    // While a run lasts, the file is read at its first use and the answer kept until the
+    // outermost run ends, through RecordFilesClosed scopes too; so a file edited between runs is
+    // seen by the next run. Outside a run the file is read every time.
+    std::optional<std::string> ReadOnce(const std::filesystem::path& path);
 
 private:
     friend class KeepRecordFilesOpen;
     friend class RecordFilesClosed;
+    // One log open for appending.
+    struct OpenLog {
+        explicit OpenLog(int descriptor) : fd(descriptor) {}
+        ~OpenLog();
+        OpenLog(const OpenLog&) = delete;
+        OpenLog& operator=(const OpenLog&) = delete;
+        int fd;
+    };
+    // Ends the outermost run: closes every file and forgets the files read once.
+    void EndRuns();
+
     int runs_ = 0;
     int closed_ = 0;
     std::unordered_map<std::string, std::unique_ptr<HeldFile>> files_;
+    std::unordered_map<std::string, std::unique_ptr<OpenLog>> logs_;
+    std::unordered_map<std::string, std::optional<std::string>> readOnce_;
 };
 
-// A run: the files it uses stay open from their first use until the outermost run ends.
+// A run: the files it uses stay open from their first use until the outermost run ends, and the
+// files it only reads are read once.
 class KeepRecordFilesOpen {
 public:
     explicit KeepRecordFilesOpen(OpenRecordFiles& files) : files_(files) { ++files_.runs_; }
     ~KeepRecordFilesOpen() {
-        if (--files_.runs_ == 0) files_.CloseAll();
+        if (--files_.runs_ == 0) files_.EndRuns();
     }
     KeepRecordFilesOpen(const KeepRecordFilesOpen&) = delete;
     KeepRecordFilesOpen& operator=(const KeepRecordFilesOpen&) = delete;

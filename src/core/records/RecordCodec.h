@@ -21,6 +21,7 @@
 // written blank-padded and cut to n), reserved n = n bytes carried unchanged.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -107,8 +108,10 @@ public:
     }
     // A value shorter than the field is filled up with blanks; a longer one is cut.
     void Text(std::size_t off, std::size_t n, const std::string& v) const {
-        for (std::size_t i = 0; i < n; ++i)
-            bytes_[off + i] = i < v.size() ? static_cast<std::uint8_t>(v[i]) : std::uint8_t{' '};
+        const std::size_t kept = std::min(n, v.size());
+        std::copy_n(v.data(), kept, bytes_.begin() + static_cast<std::ptrdiff_t>(off));
+        std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(off + kept), n - kept,
+                    std::uint8_t{' '});
     }
     template <std::size_t N>
     void Reserved(std::size_t off, const std::array<std::uint8_t, N>& v) const {

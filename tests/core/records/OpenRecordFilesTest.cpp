@@ -1,12 +1,14 @@
 // Record files kept open by a run: they read and write as the ordinary way does, every write is in
 // the file at once, records that did not change are not written, a failed write is reported and
-// the file opened afresh, and work that may replace a file runs with the files closed.
+// the file opened afresh, and work that may replace a file runs with the files closed. Logs stay
+// open for appending in the same way, and the files a run only reads are read once per run.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,6 +183,73 @@ TEST(OpenRecordFiles, OnlyTheOutermostRunClosesTheFiles) {
     }
     EXPECT_EQ(files.Count(), 0u);
     EXPECT_FALSE(files.Active());
+}
+
+TEST(OpenRecordFiles, ALogStaysOpenForAppendingUntilTheFilesAreClosed) {
+    testing::TempDir dir;
+    const fs::path log = dir / "swp.tr", moved = dir / "moved.tr";
+    OpenRecordFiles files;
+    // Outside a run every append opens the log, creating it when missing.
+    EXPECT_TRUE(files.Append(log, "a\r\n"));
+    EXPECT_TRUE(files.Append(log, "b\r\n"));
+    EXPECT_EQ(testing::ReadFileBytes(log), "a\r\nb\r\n");
+    {
+        KeepRecordFilesOpen run(files);
+        EXPECT_TRUE(files.Append(log, "c\r\n"));
+        EXPECT_EQ(testing::ReadFileBytes(log), "a\r\nb\r\nc\r\n");  // in the file at once
+        // Held open: the next line goes to the file the log was opened as, wherever it is now.
+        fs::rename(log, moved);
+        EXPECT_TRUE(files.Append(log, "d\r\n"));
+        EXPECT_EQ(testing::ReadFileBytes(moved), "a\r\nb\r\nc\r\nd\r\n");
+        EXPECT_FALSE(fs::exists(log));
+        {
+            // Work that may replace the log closes it: the next line opens the log anew.
+            RecordFilesClosed closed(files);
+            EXPECT_TRUE(files.Append(log, "e\r\n"));
+        }
+        EXPECT_TRUE(files.Append(log, "f\r\n"));
+    }
+    EXPECT_TRUE(files.Append(log, "g\r\n"));
+    EXPECT_EQ(testing::ReadFileBytes(log), "e\r\nf\r\ng\r\n");
+}
+
+TEST(OpenRecordFiles, ALogThatCannotBeOpenedIsReportedInAndOutOfARun) {
+    testing::TempDir dir;
+    fs::create_directory(dir / "swp.tr");  // a folder where the log should be
+    OpenRecordFiles files;
+    EXPECT_FALSE(files.Append(dir / "swp.tr", "a\r\n"));
+    KeepRecordFilesOpen run(files);
+    EXPECT_FALSE(files.Append(dir / "swp.tr", "a\r\n"));
+    EXPECT_FALSE(files.Append(dir / "no folder" / "swp.tr", "a\r\n"));
+}
+
+TEST(OpenRecordFiles, AFileARunOnlyReadsIsReadOncePerRun) {
+    testing::TempDir dir;
+    const fs::path header = dir / "lg.hd1", missing = dir / "lg.ft1";
+    testing::WriteFileBytes(header, "one");
+    OpenRecordFiles files;
+    // Outside a run the file is read every time.
+    EXPECT_EQ(files.ReadOnce(header), "one");
+    testing::WriteFileBytes(header, "two");
+    EXPECT_EQ(files.ReadOnce(header), "two");
+    EXPECT_EQ(files.ReadOnce(missing), std::nullopt);
+    EXPECT_EQ(files.ReadOnce(dir.Path()), std::nullopt);  // a folder is no file
+    {
+        KeepRecordFilesOpen run(files);
+        EXPECT_EQ(files.ReadOnce(header), "two");
+        EXPECT_EQ(files.ReadOnce(missing), std::nullopt);
+        // Edited or made during the run: the run keeps what it read, closed scopes included.
+        testing::WriteFileBytes(header, "three");
+        testing::WriteFileBytes(missing, "made");
+        EXPECT_EQ(files.ReadOnce(header), "two");
+        EXPECT_EQ(files.ReadOnce(missing), std::nullopt);
+        RecordFilesClosed closed(files);
+        EXPECT_EQ(files.ReadOnce(header), "two");
+    }
+    // The next run reads the files as they are now.
+    KeepRecordFilesOpen next(files);
+    EXPECT_EQ(files.ReadOnce(header), "three");
+    EXPECT_EQ(files.ReadOnce(missing), "made");
 }
 
 }  // namespace

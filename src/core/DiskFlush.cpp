@@ -1,0 +1,32 @@
+// Flushes to the disk, and the watch that lists them.
+#include "core/DiskFlush.h"
+
+#include <unistd.h>
+
+namespace tvk::core {
+
+namespace {
+
+thread_local FlushWatch* watching = nullptr;
+
+}  // namespace
+
+FlushWatch::FlushWatch() : outer_(watching) {
+    watching = this;
+}
+
+FlushWatch::~FlushWatch() {
+    watching = outer_;
+}
+
+bool FlushToDisk(int fd, const std::filesystem::path& path) {
+    if (watching != nullptr) watching->flushed_.push_back(path);
+    return ::fsync(fd) == 0;
+}
+
+bool FlushFileSystemToDisk(int fd, const std::filesystem::path& path) {
+    if (watching != nullptr) watching->fileSystems_.push_back(path);
+    return ::syncfs(fd) == 0;
+}
+
+}  // namespace tvk::core

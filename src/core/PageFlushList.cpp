@@ -1,0 +1,107 @@
+// The list of pages written since the last save, flushed by the save.
+#include "core/PageFlushList.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/DiskFlush.h"
+
+namespace tvk::core {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path FolderOf(const fs::path& page) {
+    return page.has_parent_path() ? page.parent_path() : fs::path(".");
+}
+
+// Opens the file or folder at `path` for a flush; -1 with `gone` set when nothing is there, -1
+// with `reason` set when it cannot be opened.
+int OpenForFlush(const fs::path& path, int extraFlags, bool& gone, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | extraFlags);
+    gone = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
+    if (fd < 0 && !gone) reason = std::strerror(errno);
+    return fd;
+}
+
+// Flushes the file or folder at `path`; true when done or when nothing is there any more.
+bool FlushIfThere(const fs::path& path, int extraFlags, std::string& reason) {
+    bool gone = false;
+    const int fd = OpenForFlush(path, extraFlags, gone, reason);
+    if (fd < 0) return gone;
+    const bool flushed = FlushToDisk(fd, path);
+    if (!flushed) reason = std::strerror(errno);
+    ::close(fd);
+    return flushed;
+}
+
+}  // namespace
+
+PageFlushList& PageFlushList::operator=(const PageFlushList& other) {
+    if (this != &other)
+        for (const fs::path& page : other.pages_) Add(page);
+    return *this;
+}
+
+void PageFlushList::Add(const fs::path& page) {
+    if (listed_.insert(page.native()).second) pages_.push_back(page);
+}
+
+FileResult PageFlushList::Flush() {
+    FileResult flushed = pages_.size() > kOneByOne ? FlushFileSystems() : FlushOneByOne();
+    if (flushed) {
+        pages_.clear();
+        listed_.clear();
+    }
+    return flushed;
+}
+
+FileResult PageFlushList::FlushOneByOne() const {
+    std::vector<fs::path> folders;
+    std::unordered_set<std::string> seen;
+    std::string reason;
+    for (const fs::path& page : pages_) {
+        if (!FlushIfThere(page, 0, reason))
+            return FileResult::Failed(page, "the page cannot be flushed to the disk: " + reason);
+        fs::path folder = FolderOf(page);
+        if (seen.insert(folder.native()).second) folders.push_back(std::move(folder));
+    }
+    for (const fs::path& folder : folders)
+        if (!FlushIfThere(folder, O_DIRECTORY, reason))
+            return FileResult::Failed(folder,
+                                      "the folder cannot be flushed to the disk: " + reason);
+    return FileResult::Ok();
+}
+
+FileResult PageFlushList::FlushFileSystems() const {
+    std::unordered_set<std::string> folders;
+    std::unordered_set<dev_t> devices;
+    for (const fs::path& page : pages_) {
+        const fs::path folder = FolderOf(page);
+        if (!folders.insert(folder.native()).second) continue;
+        bool gone = false;
+        std::string reason;
+        const int fd = OpenForFlush(folder, O_DIRECTORY, gone, reason);
+        if (fd < 0) {
+            if (gone) continue;
+            return FileResult::Failed(folder,
+                                      "the folder cannot be flushed to the disk: " + reason);
+        }
+        struct stat info {};
+        bool flushed = ::fstat(fd, &info) == 0;
+        if (flushed && devices.insert(info.st_dev).second)
+            flushed = FlushFileSystemToDisk(fd, folder);
+        if (!flushed) reason = std::strerror(errno);
+        ::close(fd);
+        if (!flushed)
+            return FileResult::Failed(folder, "the pages cannot be flushed to the disk: " + reason);
+    }
+    return FileResult::Ok();
+}
+
+}  // namespace tvk::core
