@@ -3,16 +3,14 @@
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <vector>
 
-#include "core/FileHelpers.h"
 #include "core/HtmlText.h"
+#include "core/InjuryTypes.h"
 #include "core/NameText.h"
 #include "core/News.h"
 #include "core/SharedTables.h"
 #include "core/records/InjuryTypeRec.h"
-#include "core/records/RecordCodec.h"
 
 namespace tvk::sim {
 
@@ -23,26 +21,15 @@ struct InjuryType {
     std::string name;
 };
 
-// The injury types of one class in file order, or nothing when the file is missing. A run reads
-// the file once (OpenRecordFiles::ReadOnce).
+// The injury types of one class in file order, or nothing when the file is missing.
 std::optional<std::vector<InjuryType>> TypesOfClass(const core::LeagueState& state, int cls) {
-    const auto path = state.AppDir / "inj.dtf";
-    std::optional<std::string> bytes = state.OpenFiles.ReadOnce(path);
-    if (!bytes) {
-        if (!core::FileExists(path)) return std::nullopt;
-        bytes.emplace();  // a file that cannot be read holds no type
-    }
-    constexpr std::size_t kLength = core::InjuryTypeRec::kLength;
-    const std::size_t count = std::min(bytes->size() / kLength, core::InjuryTypeRec::kMaxRecords);
-    const std::span<const std::uint8_t> all(reinterpret_cast<const std::uint8_t*>(bytes->data()),
-                                            count * kLength);
+    const auto all = core::ReadInjuryTypes(state);
+    if (!all) return std::nullopt;
+    const std::size_t count = std::min(all->size(), core::InjuryTypeRec::kMaxRecords);
     std::vector<InjuryType> types;
-    core::InjuryTypeRec record;
-    for (std::size_t i = 0; i < count; ++i) {
-        core::DecodeInto(all.subspan(i * kLength, kLength), record);
-        if (record.Class == cls)
-            types.push_back({static_cast<int>(i + 1), core::Condense(record.Name)});
-    }
+    for (std::size_t i = 0; i < count; ++i)
+        if ((*all)[i].Class == cls)
+            types.push_back({static_cast<int>(i + 1), core::Condense((*all)[i].Name)});
     return types;
 }
 

@@ -3,13 +3,11 @@
 
 #include <cmath>
 
-#include "core/FileHelpers.h"
+#include "core/InjuryTypes.h"
 #include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/SharedTables.h"
 #include "core/TeamTransfer.h"
-#include "core/records/InjuryTypeRec.h"
-#include "core/records/RecordFile.h"
 #include "platform/Text.h"
 #include "web/PageFrame.h"
 #include "web/PageText.h"
@@ -76,10 +74,9 @@ void TeamVitals(platform::ColumnText& body, const core::LeagueState& state) {
 // The name of injury type `type` of inj.dtf: "Injured" without the file or for type 0, empty for
 // a record past the file's end.
 std::string InjuryDescription(const core::LeagueState& state, std::uint8_t type) {
-    const std::filesystem::path file = state.AppDir / "inj.dtf";
-    if (type == 0 || !core::FileExists(file)) return "Injured";
-    const core::RecordFile types(file, core::InjuryTypeRec::kLength);
-    return core::Condense(types.Read<core::InjuryTypeRec>(type).Name);
+    const auto types = core::ReadInjuryTypes(state);
+    if (type == 0 || !types) return "Injured";
+    return type <= types->size() ? core::Condense((*types)[type - 1].Name) : std::string();
 }
 
 // The team's entries, one after the other on the current line; true when one was an injury.
