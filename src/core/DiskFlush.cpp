@@ -3,6 +3,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+
 namespace tvk::core {
 
 namespace {
@@ -20,7 +23,14 @@ FlushWatch::~FlushWatch() {
 }
 
 bool FlushToDisk(int fd, const std::filesystem::path& path) {
-    if (watching != nullptr) watching->flushed_.push_back(path);
+    if (watching != nullptr) {
+        watching->flushed_.push_back(path);
+        const auto& failing = watching->failing_;
+        if (std::find(failing.begin(), failing.end(), path) != failing.end()) {
+            errno = EIO;
+            return false;
+        }
+    }
     return ::fsync(fd) == 0;
 }
 

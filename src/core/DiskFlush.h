@@ -16,7 +16,8 @@ bool FlushFileSystemToDisk(int fd, const std::filesystem::path& path);
 
 // While a watch lasts, every flush on its thread is listed in it, in order, whether it succeeded
 // or not. Watches nest: the innermost one is told. Tests use it to show which files a step
-// flushes, and that a step flushes none.
+// flushes, and that a step flushes none, and to make the flush of one file fail as a failing disk
+// would (EIO).
 class FlushWatch {
 public:
     FlushWatch();
@@ -28,6 +29,8 @@ public:
     const std::vector<std::filesystem::path>& Flushed() const { return flushed_; }
     // The file systems flushed whole (FlushFileSystemToDisk), each named as it was given.
     const std::vector<std::filesystem::path>& FileSystems() const { return fileSystems_; }
+    // Every later flush of `path` fails.
+    void Fail(const std::filesystem::path& path) { failing_.push_back(path); }
 
 private:
     friend bool FlushToDisk(int fd, const std::filesystem::path& path);
@@ -35,6 +38,7 @@ private:
     FlushWatch* outer_;
     std::vector<std::filesystem::path> flushed_;
     std::vector<std::filesystem::path> fileSystems_;
+    std::vector<std::filesystem::path> failing_;
 };
 
 }  // namespace tvk::core

@@ -29,12 +29,30 @@ int OpenForFlush(const fs::path& path, int extraFlags, bool& gone, std::string& 
     return fd;
 }
 
-// Flushes the file or folder at `path`; true when done or when nothing is there any more.
-bool FlushIfThere(const fs::path& path, int extraFlags, std::string& reason) {
+// Flushes the folder at `path`; true when done or when nothing is there any more.
+bool FlushFolderIfThere(const fs::path& path, std::string& reason) {
     bool gone = false;
-    const int fd = OpenForFlush(path, extraFlags, gone, reason);
+    const int fd = OpenForFlush(path, O_DIRECTORY, gone, reason);
     if (fd < 0) return gone;
     const bool flushed = FlushToDisk(fd, path);
+    if (!flushed) reason = std::strerror(errno);
+    ::close(fd);
+    return flushed;
+}
+
+// Flushes the page at `path`; true when done, and when the page there is no longer the file the
+// program wrote (deleted, or replaced by a link or anything but a file: whoever can write to the
+// pages' folder must not be able to stop the league's save).
+bool FlushPageIfThere(const fs::path& path, std::string& reason) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return true;
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool flushed = ::fstat(fd, &info) == 0;
+    if (flushed && S_ISREG(info.st_mode)) flushed = FlushToDisk(fd, path);
     if (!flushed) reason = std::strerror(errno);
     ::close(fd);
     return flushed;
@@ -66,13 +84,13 @@ FileResult PageFlushList::FlushOneByOne() const {
     std::unordered_set<std::string> seen;
     std::string reason;
     for (const fs::path& page : pages_) {
-        if (!FlushIfThere(page, 0, reason))
+        if (!FlushPageIfThere(page, reason))
             return FileResult::Failed(page, "the page cannot be flushed to the disk: " + reason);
         fs::path folder = FolderOf(page);
         if (seen.insert(folder.native()).second) folders.push_back(std::move(folder));
     }
     for (const fs::path& folder : folders)
-        if (!FlushIfThere(folder, O_DIRECTORY, reason))
+        if (!FlushFolderIfThere(folder, reason))
             return FileResult::Failed(folder,
                                       "the folder cannot be flushed to the disk: " + reason);
     return FileResult::Ok();

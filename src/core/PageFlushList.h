@@ -33,8 +33,9 @@ public:
     // the list. Up to kOneByOne pages (a game day's) are flushed one by one, then each folder
     // that holds them once; more (a season's) at once, through one flush of each file system
     // that holds their folders, which is many times quicker than as many flushes of single files.
-    // A page or folder no longer there is passed over. On failure names the file or folder and
-    // the reason, and keeps the list.
+    // A page or folder no longer there is passed over, and so is a page replaced since by a link
+    // or anything but a file (not the page the program wrote). On failure names the file or
+    // folder and the reason, and keeps the list.
     FileResult Flush();
     static constexpr std::size_t kOneByOne = 64;
 

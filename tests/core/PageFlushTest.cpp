@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,25 +90,44 @@ TEST_F(PageFlush, ManyPagesAreFlushedThroughTheirFileSystemOnce) {
     EXPECT_TRUE(f.state.PagesToFlush.Pages().empty());
 }
 
-TEST_F(PageFlush, APageDeletedSinceItWasWrittenIsPassedOver) {
-    ASSERT_TRUE(WritePage(f.state, Page("1.html"), {"box score"}));
-    fs::remove(Page("1.html"));
-    EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
-    EXPECT_TRUE(f.state.PagesToFlush.Pages().empty());
-    EXPECT_TRUE(f.ui.Boxes().empty());
+// A page deleted since it was written, or replaced by a link (to itself, or elsewhere) or a
+// folder, is not the page the program wrote: it is passed over, and the save goes on.
+TEST_F(PageFlush, APageNoLongerTheProgramsIsPassedOver) {
+    const fs::path elsewhere = f.base.parent_path() / "elsewhere.txt";
+    testing::WriteFileBytes(elsewhere, "x");
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> replace;
+    } cases[] = {
+        {"deleted", [](const fs::path&) {}},
+        {"a link to itself",
+         [](const fs::path& page) { fs::create_symlink(page.filename(), page); }},
+        {"a link elsewhere", [&](const fs::path& page) { fs::create_symlink(elsewhere, page); }},
+        {"a folder", [](const fs::path& page) { fs::create_directory(page); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WritePage(f.state, Page("1.html"), {"box score"}));
+        fs::remove(Page("1.html"));
+        c.replace(Page("1.html"));
+        FlushWatch watch;
+        EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+        EXPECT_EQ(Position(watch, Page("1.html")), -1);
+        EXPECT_TRUE(f.state.PagesToFlush.Pages().empty());
+        EXPECT_TRUE(f.ui.Boxes().empty());
+        fs::remove(Page("1.html"));
+    }
 }
 
 TEST_F(PageFlush, APageThatCannotBeFlushedFailsTheSaveAndStaysListed) {
     ASSERT_TRUE(WritePage(f.state, Page("1.html"), {"box score"}));
-    // The page replaced by a link to itself cannot be opened.
-    fs::remove(Page("1.html"));
-    fs::create_symlink(Page("1.html").filename(), Page("1.html"));
+    FlushWatch watch;
+    watch.Fail(Page("1.html"));  // as a failing disk would
     f.state.League.GamesPlayed = 1;
     const Snapshot before = TakeSnapshot(f.base.parent_path());
-    f.ui.ExpectMessage(
-        "TVK was unable to save the following file \r" + Page("1.html").string() +
-        "\rthe page cannot be flushed to the disk: Too many levels of symbolic links\r\r"
-        "The league files were left as they were.");
+    f.ui.ExpectMessage("TVK was unable to save the following file \r" + Page("1.html").string() +
+                       "\rthe page cannot be flushed to the disk: Input/output error\r\r"
+                       "The league files were left as they were.");
 
     EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Failed);
     EXPECT_TRUE(f.ui.AllAnswered());
