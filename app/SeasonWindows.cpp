@@ -54,7 +54,10 @@ void SetSeasonActions(core::ui::Main& main, AppContext& context, team::TeamState
         (*games)->raise();
         (*games)->activateWindow();
     });
-    // An open game window shows the season as it now stands.
+    // An open game window shows the league now loaded, and the season as it now stands.
+    QObject::connect(&main, &core::ui::Main::CommandDone, &main, [games] {
+        if (!games->isNull()) (*games)->FollowLeague();
+    });
     auto refreshGames = [games] {
         if (!games->isNull()) (*games)->Reload();
     };

@@ -131,6 +131,12 @@ fs::path WithExtension(const fs::path& base, std::string_view ext) {
     return fs::path(base.string() + "." + std::string(ext));
 }
 
+std::string WithLeagueExtension(const std::string& chosen) {
+    const fs::path path(chosen);
+    if (!path.has_filename() || path.has_extension()) return chosen;
+    return chosen + "." + Info(LeagueFile::Lge).extension;
+}
+
 fs::path BaseOfChosenFile(const fs::path& chosen) {
     std::string name = chosen.filename().string();
     std::size_t dot = name.rfind('.');

@@ -81,4 +81,8 @@ std::filesystem::path BaseOfChosenFile(const std::filesystem::path& chosen);
 // A base path with an extension appended: "<base>.<ext>".
 std::filesystem::path WithExtension(const std::filesystem::path& base, std::string_view ext);
 
+// A league file chosen in a league dialog (Load, Save As): "<chosen>.lge" when its file name has
+// no extension (a league's name typed without it), otherwise the name as chosen.
+std::string WithLeagueExtension(const std::string& chosen);
+
 }  // namespace tvk::core

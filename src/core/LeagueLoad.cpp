@@ -362,6 +362,8 @@ LoadResult LoadLg(LeagueState& state, platform::Ui& ui, LoadServices& services,
         }
     }
     LoadResult result = LoadLockedLeague(state, ui, services, base);
+    // Whatever became of it, the league in memory is no longer the one before.
+    ++state.LeagueGeneration;
     if (result == LoadResult::Loaded && newLock) state.Lock = std::move(lock);
     return result;
 }

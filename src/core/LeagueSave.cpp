@@ -134,6 +134,7 @@ platform::FileDialogRequest SaveDialog(const LeagueState& state, const std::stri
     request.title = title.empty() ? "Save League As" : title;
     request.filters = {"All Files (*.*)", "TVK League Files (*.lge)"};
     request.filterIndex = 1;
+    request.defaultExtension = Info(LeagueFile::Lge).extension;
     fs::path last(state.View.DialogFileName);
     request.initialName = last.filename().string();
     request.initialDir = last.has_parent_path()      ? last.parent_path().string()
@@ -212,8 +213,9 @@ SaveResult SaveLeagueAs(LeagueState& state, platform::Ui& ui, const std::string&
         ShowNoTeams(ui);
         return SaveResult::Refused;
     }
-    std::string chosen = ui.SaveFileDialog(SaveDialog(state, title));
-    if (chosen.empty()) return SaveResult::Cancelled;
+    const std::string answer = ui.SaveFileDialog(SaveDialog(state, title));
+    if (answer.empty()) return SaveResult::Cancelled;
+    const std::string chosen = WithLeagueExtension(answer);
     state.View.DialogFileName = chosen;
     fs::path base = BaseOfChosenFile(chosen);
     if (ChosenFileExists(chosen, base) &&

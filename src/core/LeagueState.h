@@ -51,6 +51,10 @@ struct LeagueState {
     std::string LeagueName;            // file-name part of LastLeague
     std::filesystem::path AppDir;      // the program folder
     bool LeagueChanged = false;
+    // Counts the leagues that have come into memory in this run: each load, File|New and import
+    // adds one. 0 while no league has been opened. A window that shows the league keeps the count
+    // it showed, to see that another league has taken its place.
+    std::uint32_t LeagueGeneration = 0;
 
     std::uint8_t CurrentTeam = 0;
     std::uint8_t CurrentPlayer = 0;    // roster place 0-50; 99 = a new player being added

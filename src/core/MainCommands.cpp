@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/FileHelpers.h"
+#include "core/LeagueFiles.h"
 #include "core/LeagueSave.h"
 #include "core/MainLists.h"
 #include "core/TeamTransfer.h"
@@ -26,6 +27,7 @@ platform::FileDialogRequest LoadDialog(const LeagueState& state) {
     request.title = "Load League";
     request.filters = {"All Files (*.*)", "TVK League Files (*.lge)"};
     request.filterIndex = 1;
+    request.defaultExtension = Info(LeagueFile::Lge).extension;
     fs::path last(state.View.DialogFileName);
     request.initialName = last.filename().string();
     request.initialDir =
@@ -50,7 +52,9 @@ FileLoadResult FileLoad(LeagueState& state, platform::Ui& ui, LoadServices& serv
         if (saved == SaveResult::Cancelled || saved == SaveResult::Failed)
             return FileLoadResult::Cancelled;
     }
-    std::string chosen = ui.OpenFileDialog(LoadDialog(state));
+    const std::string answer = ui.OpenFileDialog(LoadDialog(state));
+    if (answer.empty()) return FileLoadResult::Cancelled;
+    const std::string chosen = WithLeagueExtension(answer);
     if (chosen.size() <= 4) return FileLoadResult::Cancelled;
     state.View.DialogFileName = chosen;
     // The chosen file without its extension is the league's base path, whichever file of the

@@ -14,6 +14,7 @@
 #include "core/PageFiles.h"
 #include "core/Settings.h"
 #include "core/WorkingCopies.h"
+#include "core/records/RecordFile.h"
 #include "platform/Text.h"
 
 namespace tvk::core {
@@ -103,6 +104,10 @@ void ApplyEdition(MenuState& menus, const std::string& title) {
     } else {
         menus.Hide("Tools");
     }
+}
+
+LeagueRec ReadOptionTemplate(const fs::path& appDir) {
+    return RecordFile(appDir / kDefaultLge, LeagueRec::kLength).Read<LeagueRec>(1);
 }
 
 LeagueRec DefaultOptions(const fs::path& appDir) {

@@ -35,6 +35,10 @@ void ApplyEdition(MenuState& menus, const std::string& title);
 // The option template written as default.lge when it is missing, for program folder `appDir`.
 LeagueRec DefaultOptions(const std::filesystem::path& appDir);
 
+// The league record of the option template default.lge in program folder `appDir`, whose options
+// a league made from nothing takes. A file shorter than a record reads as zeros past its end.
+LeagueRec ReadOptionTemplate(const std::filesystem::path& appDir);
+
 // Step 9: the base path of the league to open, after the messages that lead to it; nullopt when
 // the program folder holds no league. Throws on an unreadable tvk.def.
 std::optional<std::filesystem::path> FindLeagueToOpen(const LeagueState& state, platform::Ui& ui);

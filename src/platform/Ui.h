@@ -19,6 +19,8 @@ struct FileDialogRequest {
     int filterIndex = 0;
     std::string initialName;
     std::string initialDir;
+    // Added (after a dot) to a file name typed without an extension, e.g. "lge"; empty: none.
+    std::string defaultExtension;
 };
 
 // All texts passed through Ui are in the league files' encoding (Windows-1252); the Qt side

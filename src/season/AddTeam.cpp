@@ -19,8 +19,8 @@ constexpr int kScheduleTeams = 8;  // Make Schedule needs eight teams
 constexpr int kTradeTeams = 2;
 constexpr const char* kBeginExpansionDraft = "Begin E&xpansion Draft";
 
-// The teams of an earlier expansion (or of a new league, where every team came in through Add
-// Team) have had their players; the teams added now draw from them in a draft of their own.
+// The teams of an earlier expansion have had their players; the teams added now draw from them
+// in a draft of their own.
 void StartExpansion(core::LeagueState& state) {
     core::LeagueRec& league = state.League;
     for (std::size_t t = 0; t < league.NumTeams && t < core::kMaxTeams; ++t)

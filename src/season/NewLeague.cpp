@@ -12,6 +12,7 @@
 #include "core/PlayerDatabase.h"
 #include "core/Priority.h"
 #include "core/SeasonReset.h"
+#include "core/StartUp.h"
 #include "core/WorkingCopies.h"
 
 namespace tvk::season {
@@ -114,6 +115,15 @@ void ShowNewLeagueMenus(core::LeagueState& state, platform::Ui& ui, core::LoadSe
     core::ApplyLoadedMenus(state);
 }
 
+// The teams of a new league are its founding teams: the alignment brought them in through Add
+// Team, which readies an expansion draft, but there is no team they could draw players from.
+void MakeFoundingTeams(core::LeagueState& state) {
+    for (std::size_t t = 0; t < state.League.NumTeams && t < core::kMaxTeams; ++t)
+        state.Teams[t].ExpansionTeam = 0;
+    state.League.ExpansionPending = core::kFalse16;
+    state.League.ExpansionDraftStarted = 0;
+}
+
 void NameConferences(core::LeagueState& state) {
     for (int c = 0; c < 2; ++c) {
         core::ConferenceRec& conf = state.League.Conferences[c];
@@ -131,6 +141,7 @@ void NameConferences(core::LeagueState& state) {
 }  // namespace
 
 FileResult ClearLeague(core::LeagueState& state) {
+    ++state.LeagueGeneration;
     state.Teams.fill(core::TeamRec{});
     state.FarmTeams.fill(core::FarmRec{});
     for (std::size_t i = 0; i < core::kTeamPlaces; ++i)
@@ -173,6 +184,9 @@ NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueW
     const std::optional<std::string> name = ui.InputBox("Name of League", "New League", "");
     if (!name || name->empty()) return NewLeagueResult::Stopped;
 
+    // With no league open there are no options to carry over: the template's are taken, as the
+    // league's working copy is.
+    if (state.LeagueGeneration == 0) state.League = core::ReadOptionTemplate(state.AppDir);
     state.League.Name = core::AsStored(*name, kLeagueNameWidth);
     state.View.Label3 = state.League.Name;
     // Unnamed until Save As names it: its pages and box scores must not take the name of the
@@ -191,6 +205,7 @@ NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueW
     }
     NameConferences(state);
     windows.ShowAlignment();
+    MakeFoundingTeams(state);
     windows.ShowOptions();
     ShowNewLeagueMenus(state, ui, services);
     return NewLeagueResult::Created;

@@ -15,7 +15,7 @@ namespace tvk::season {
 // count, the season flags and counters, the draft state, PlayoffTeams and every division's team
 // count become 0 (the options, CurrentYear and the names stay); every working copy of the league
 // files is deleted, the farm-team copy included. The result names a working copy that could not
-// be deleted.
+// be deleted. The league in memory counts as another one from here (LeagueGeneration).
 core::FileResult ClearLeague(core::LeagueState& state);
 
 // Writes the priority order of the teams in memory (an empty file without teams) and resets their
@@ -34,8 +34,10 @@ enum class NewLeagueResult {
 // name, checks that the templates default.coa and default.lge exist and that the database holds
 // whole records, and only then empties the league (unnamed: LastLeague and LeagueName empty, the
 // caption the application title), makes the new working copies, names the conferences and opens
-// the alignment and options windows. Afterwards the menus take the states a load gives, the
-// validation of `services` deciding Play Games.
+// the alignment and options windows. With no league open before, the league record starts as
+// the option template default.lge; otherwise the options carry over. The teams the alignment
+// adds are founding teams, with no expansion draft waiting. Afterwards the menus take the states
+// a load gives, the validation of `services` deciding Play Games.
 NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueWindows& windows,
                              core::LoadServices& services);
 

@@ -228,7 +228,7 @@ void UpdatePlayerStats(core::LeagueState& state, team::TeamState& team, platform
     const bool newSalaries = ui.MessageBox("Use New Salaries?", kTitle, MsgIcon::Question,
                                            MsgButtons::YesNo) == MsgResult::Yes;
     const std::string chosen = ui.OpenFileDialog(
-        {"Select Player DB", {"All Files (*.*)", "Data Files (*.drs)"}, 1, {}, {}});
+        {"Select Player DB", {"All Files (*.*)", "Data Files (*.drs)"}, 1, {}, {}, {}});
     if (chosen.empty()) return;
     if (!IsReadableDatabase(chosen)) {
         ui.MessageBox("The file " + chosen +

@@ -9,6 +9,7 @@
 #include "core/MainLists.h"
 #include "core/NameText.h"
 #include "core/PlayerDatabase.h"
+#include "core/StartUp.h"
 #include "core/records/RecordFile.h"
 #include "platform/Text.h"
 #include "season/NewLeague.h"
@@ -187,9 +188,7 @@ ImportResult ConvertZEB2(ImportContext& context, const fs::path& lpath, const fs
     const std::vector<core::Zeb2TeamRec> pro = ReadZeb2File(pr);
     const std::vector<core::Zeb2TeamRec> farm = ReadZeb2File(lpath.string() + ".fm");
     Zeb2Database database(core::ReadAllDrsRecords(state.AppDir / "default.drs"));
-    const core::LeagueRec options =
-        core::RecordFile(state.AppDir / "default.lge", core::LeagueRec::kLength)
-            .Read<core::LeagueRec>(1);
+    const core::LeagueRec options = core::ReadOptionTemplate(state.AppDir);
 
     // From here on the league open before is given up.
     state.LeagueChanged = true;

@@ -114,8 +114,10 @@ ImportResult ImportLeague(ImportContext& context) {
         ui.OpenFileDialog(Dialog(state, "Import League", "ZEB2 Files (*.pr)", std::string()));
     if (zeb2.size() <= 3) return ImportResult::Stopped;
     const fs::path lpath = zeb2.substr(0, zeb2.size() - 3);
-    const std::string chosen = ui.SaveFileDialog(Dialog(
-        state, "Save League As", "TVK League Files (*.lge)", lpath.filename().string() + ".lge"));
+    platform::FileDialogRequest save = Dialog(state, "Save League As", "TVK League Files (*.lge)",
+                                              lpath.filename().string() + ".lge");
+    save.defaultExtension = core::Info(core::LeagueFile::Lge).extension;
+    const std::string chosen = ui.SaveFileDialog(save);
     if (chosen.empty()) return ImportResult::Stopped;
     const fs::path base = BaseOf(chosen);
     if ((core::FileExists(chosen) || core::LeagueFileExists(base, core::LeagueFile::Lge)) &&

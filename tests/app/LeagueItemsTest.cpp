@@ -1,10 +1,12 @@
 // Align League, File|New and Import ZEB2 Teams as the program wires them: the windows they open in
-// turn, and the main window's lists, labels and menus afterwards.
+// turn, the main window's lists, labels and menus afterwards, and an open game window's lists.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include "AppServices.h"
 #include "MainActions.h"
 #include "RunningProgram.h"
+#include "SeasonWindows.h"
 #include "core/NameText.h"
 #include "core/PlayerDatabase.h"
 #include "core/Settings.h"
@@ -27,6 +30,7 @@
 #include "platform/Random.h"
 #include "platform/ui/ScriptedUi.h"
 #include "season/ui/AlignLeague.h"
+#include "season/ui/Games.h"
 #include "season/ui/ImportOptions.h"
 #include "support/MiniLeague.h"
 #include "support/TempDir.h"
@@ -139,12 +143,79 @@ TEST(LeagueItems, NewOpensTheAlignmentThenTheOptionsAndLeavesALeagueToWorkOn) {
         EXPECT_EQ(p.state.LeagueName, "");
         EXPECT_EQ(p.main->windowTitle(), QStringLiteral("Tarvona"));
         for (const char* item : {"AutoAll", "DraftUnused", "SaveAs", "SetRoster", "SetLines",
-                                 "Trade", "align", "cmdSchedule", "LgOptions", "ExpansionDraft"})
+                                 "Trade", "align", "cmdSchedule", "LgOptions"})
             EXPECT_TRUE(p.main->Item(item)->isEnabled()) << item;
-        EXPECT_TRUE(p.main->Item("ExpansionDraft")->isVisible());
+        // Its teams are founding teams: no expansion draft waits for them.
+        EXPECT_FALSE(p.main->Item("ExpansionDraft")->isVisible());
+        EXPECT_EQ(p.state.League.ExpansionPending, 0);
         for (const char* item : {"PlayGames", "NewSeason", "Playoffs", "ConEntryDraft"})
             EXPECT_FALSE(p.main->Item(item)->isEnabled()) << item;
+        // Without a league open before, the options are the template's, not a record of zeros;
+        // with one, they carry over from it.
+        const core::LeagueRec optionTemplate = core::DefaultOptions(p.state.AppDir);
+        EXPECT_EQ(p.state.League.CurrentYear, withLeague ? 2024 : optionTemplate.CurrentYear);
+        EXPECT_EQ(p.state.League.DraftRounds, withLeague ? 3 : optionTemplate.DraftRounds);
+        EXPECT_EQ(p.state.League.TradeDeadline, 80);
+        EXPECT_EQ(p.state.League.AutoOutput, withLeague ? 0 : optionTemplate.AutoOutput);
     }
+}
+
+// An open game window follows the league: after File|Load of another league and after File|New
+// its lists name the teams now in memory (a row is a team index), selected as in a fresh window.
+TEST(LeagueItems, AnOpenGameWindowFollowsTheLeagueLoadedOrMade) {
+    Program p;
+    SetSeasonActions(*p.main, p.context, p.team);
+    p.state.Menus.Enable("PlayGames");  // the test's load services do not validate rosters
+    p.main->Trigger("PlayGames");
+    QPointer<QWidget> games = p.main->findChild<QWidget*>("Games");
+    ASSERT_NE(dynamic_cast<season::Games*>(games.data()), nullptr);
+    auto* visitors = games->findChild<QListWidget*>("List1");
+    auto* homes = games->findChild<QListWidget*>("List2");
+    auto shown = [&] {
+        std::vector<std::string> names;
+        for (int row = 0; row < visitors->count(); ++row)
+            names.push_back(visitors->item(row)->text().toStdString());
+        EXPECT_EQ(homes->count(), visitors->count());
+        return names;
+    };
+    ASSERT_EQ(shown().size(), 8u);
+    visitors->setCurrentRow(7);
+    homes->setCurrentRow(6);
+
+    const fs::path other = p.dir / "lg2" / "other";
+    testing::WriteMiniLeague(other, {.teams = 4});
+    p.ui.ExpectOpenFile(other.string() + ".lge");
+    p.main->Trigger("LoadLeague");
+    EXPECT_TRUE(p.ui.AllAnswered());
+    ASSERT_EQ(p.state.League.NumTeams, 4);
+    ASSERT_FALSE(games.isNull());
+    EXPECT_EQ(shown(),
+              (std::vector<std::string>{testing::MiniTeamName(0), testing::MiniTeamName(1),
+                                        testing::MiniTeamName(2), testing::MiniTeamName(3)}));
+    EXPECT_EQ(visitors->currentRow(), 0);
+    EXPECT_EQ(homes->currentRow(), 1);
+
+    EachModal<season::AlignLeague> align([&](season::AlignLeague* window) {
+        for (const char* name : {"Hawks", "Owls"}) {
+            p.ui.ExpectInput("New Team Name", name);
+            Click(window, "cmdAdd");
+        }
+        Click(window, "cmdExit");
+    });
+    EachModal<core::ui::Options> options([](core::ui::Options* window) {
+        window->findChild<QAbstractButton*>("cmdApply")->click();
+    });
+    EachModal<core::ui::UserInput> report([](core::ui::UserInput* window) { window->reject(); });
+    p.ui.ExpectMessage("Do you want to create a new league?", MsgResult::Yes);
+    p.ui.ExpectOpenFile((p.state.AppDir / "default.drs").string());
+    p.ui.ExpectInput("Name of League", "Brand New");
+    p.main->Trigger("CreateLeague");
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Hawks     ", "Owls      "}));
+    ASSERT_FALSE(games.isNull());
+    p.ui.ExpectSaveFile("");  // the game window saves on closing: the new league has no name
+    games->close();
+    EXPECT_TRUE(p.ui.AllAnswered());
 }
 
 TEST(LeagueItems, ImportOpensItsOptionsAndTheAlignmentAndLoadsTheNewLeague) {

@@ -9,6 +9,7 @@
 #include "core/LeagueFiles.h"
 #include "core/LeagueLoad.h"
 #include "core/LeagueSave.h"
+#include "core/MainCommands.h"
 #include "core/Settings.h"
 #include "core/TeamTransfer.h"
 #include "core/records/RecordFile.h"
@@ -459,6 +460,33 @@ TEST(LeagueLoadSave, SaveAsWritesTheLeagueUnderTheChosenName) {
     EXPECT_EQ(ReadFileBytes(f.dir / "spring/Spring.ros"), ReadFileBytes(Ext(f.base, "ros")));
     // The league saved last is the one the next start opens.
     EXPECT_EQ(ReadLastLeague(f.state.AppDir), f.dir / "spring/Spring");
+}
+
+// A league's name typed without ".lge" in Save As or File|Load stands for its league file: the
+// save writes that league, the next dialog proposes the name with its extension, and the load
+// opens it. The dialogs add the extension themselves too.
+TEST(LeagueLoadSave, ALeagueNamedWithoutItsExtensionIsSavedAndLoaded) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    fs::create_directories(f.dir / "spring");
+    f.ui.ExpectSaveFile((f.dir / "spring/Spring").string());
+    ASSERT_EQ(SaveLeagueAs(f.state, f.ui), SaveResult::Saved);
+    EXPECT_EQ(f.state.LastLeague, f.dir / "spring/Spring");
+    EXPECT_EQ(ReadFileBytes(f.dir / "spring/Spring.ros"), ReadFileBytes(Ext(f.base, "ros")));
+    EXPECT_EQ(f.ui.Dialogs().back().defaultExtension, "lge");
+
+    // A league of another name with the same files, loaded by its name alone.
+    for (const LeagueFileInfo& info : AllLeagueFiles())
+        if (LeagueFileExists(f.dir / "spring/Spring", info.file))
+            fs::copy_file(FindLeagueFile(f.dir / "spring/Spring", info.file),
+                          WithExtension(f.dir / "spring/Autumn", info.extension));
+    f.ui.ExpectOpenFile((f.dir / "spring/Autumn").string());
+    ASSERT_EQ(FileLoad(f.state, f.ui, f.services), FileLoadResult::Loaded);
+    EXPECT_TRUE(f.ui.AllAnswered());
+    EXPECT_EQ(f.ui.Dialogs().back().initialName, "Spring.lge");
+    EXPECT_EQ(f.ui.Dialogs().back().defaultExtension, "lge");
+    EXPECT_EQ(f.state.LastLeague, f.dir / "spring/Autumn");
+    EXPECT_EQ(f.state.LeagueName, "Autumn");
 }
 
 // A settings file that cannot be written after a save (a full disk, here its new file's place

@@ -22,9 +22,9 @@ TEST(ScriptedUi, AnswersInOrderAndRecordsEveryBox) {
     EXPECT_EQ(ui.InputBox("New Ticket Price", "Change Ticket Price", "", false), "25");
     EXPECT_EQ(ui.InputBox("New Arena Capacity", "", "", false), std::nullopt);
     EXPECT_EQ(ui.InputBox("What is the new name?", "", "", false), std::string());
-    EXPECT_EQ(ui.OpenFileDialog({"Load League", {"League (*.lge)"}, 0, "", ""}),
+    EXPECT_EQ(ui.OpenFileDialog({"Load League", {"League (*.lge)"}, 0, "", "", ""}),
               "/leagues/alpha.lge");
-    EXPECT_EQ(ui.SaveFileDialog({"Save Lines here", {}, 1, "x.lns", "/tmp"}), "");
+    EXPECT_EQ(ui.SaveFileDialog({"Save Lines here", {}, 1, "x.lns", "/tmp", ""}), "");
     EXPECT_TRUE(ui.AllAnswered());
 
     ASSERT_EQ(ui.Boxes().size(), 6u);

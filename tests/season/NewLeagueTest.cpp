@@ -83,6 +83,7 @@ struct NewLeagueFixture {
         s.League.PlayoffTeams = 8;
         s.League.ScheduleMade = core::kTrue16;
         s.League.GamesPlayed = 40;
+        s.LeagueGeneration = 1;  // the small league stands for one loaded before
         league.Align(0, 0, 0);
         s.LastLeague = league.AppDir() / "old";
         s.LeagueName = "old";
@@ -297,13 +298,61 @@ TEST(NewLeague, TakesTheMenusOfALoadedLeagueAndNoneOfTheOldLeaguesName) {
         for (const char* name : {"Playoffs", "NewSeason", "ConEntryDraft", "PlayGames"})
             EXPECT_FALSE(menus.Enabled(name)) << name;
         EXPECT_EQ(f.services.reports.captions.size(), 1u);  // the three empty rosters
-        EXPECT_TRUE(menus.Visible("ExpansionDraft"));
-        EXPECT_TRUE(menus.Enabled("ExpansionDraft"));
-        EXPECT_EQ(menus.Caption("ExpansionDraft"), "Begin E&xpansion Draft");
+        // Founding teams: there is no league they could draw players from.
+        EXPECT_FALSE(menus.Visible("ExpansionDraft"));
+        EXPECT_EQ(f.State().League.ExpansionPending, 0);
+        for (std::size_t t = 0; t < 3; ++t) EXPECT_EQ(f.State().Teams[t].ExpansionTeam, 0) << t;
         EXPECT_EQ(f.State().LeagueName, "");
         EXPECT_EQ(f.State().View.Caption, "Tarvona");
         EXPECT_TRUE(f.State().LastLeague.empty());
     }
+}
+
+// Once File|New has made its founding teams, a team added to them waits for its expansion draft.
+TEST(NewLeague, ATeamAddedLaterIsAnExpansionTeam) {
+    NewLeagueFixture f;
+    f.windows.align = [&f] {
+        for (const char* name : {"Hawks", "Owls"}) ASSERT_TRUE(AddTeam(f.State(), name, 0, 0));
+    };
+    f.AnswerUpToTheName("Brand New");
+    ASSERT_EQ(f.Run(), NewLeagueResult::Created);
+    ASSERT_TRUE(AddTeam(f.State(), "Larks", 0, 1));
+    EXPECT_NE(f.State().League.ExpansionPending, 0);
+    EXPECT_TRUE(f.State().Menus.Visible("ExpansionDraft"));
+    EXPECT_EQ(f.State().Teams[0].ExpansionTeam, 0);
+    EXPECT_EQ(f.State().Teams[2].ExpansionTeam, 1);
+}
+
+// With no league open (a first start, or a settings file naming none) there are no options to
+// carry over: the new league takes those of the option template, as its working copy does. The
+// season state is a new league's all the same.
+TEST(NewLeague, WithNoLeagueOpenTheOptionsComeFromTheTemplate) {
+    NewLeagueFixture f;
+    f.State().LeagueGeneration = 0;
+    f.State().League = core::LeagueRec{};
+    f.State().League.NumTeams = 0;
+    core::LeagueRec options = core::DefaultOptions(f.league.AppDir());
+    options.CurrentYear = 2040;
+    options.TradeDeadline = 65;
+    options.InPlayoffs = core::kTrue16;
+    options.GamesPlayed = 12;
+    const std::vector<std::uint8_t> bytes = core::Encode(options);
+    WriteFileBytes(f.league.AppDir() / "default.lge", std::string(bytes.begin(), bytes.end()));
+    f.AnswerUpToTheName("From Nothing");
+    ASSERT_EQ(f.Run(), NewLeagueResult::Created);
+
+    const core::LeagueRec& lg = f.State().League;
+    EXPECT_EQ(lg.CurrentYear, 2040);
+    EXPECT_EQ(lg.TradeDeadline, 65);
+    EXPECT_EQ(lg.DraftRounds, 9);
+    EXPECT_EQ(lg.InjuriesOn, core::kTrue16);
+    EXPECT_EQ(lg.InjuryLevel, 5);
+    EXPECT_EQ(lg.OutputPages[1], 1);
+    EXPECT_EQ(lg.InPlayoffs, 0);
+    EXPECT_EQ(lg.GamesPlayed, 0);
+    EXPECT_EQ(lg.Name, core::AsStored("From Nothing", 25));
+    EXPECT_EQ(lg.Conferences[0].Name, "CONF 1      ");
+    EXPECT_GT(f.State().LeagueGeneration, 0u);
 }
 
 TEST(NewLeague, UnsavedChangesOfANamedLeagueAreSavedFirst) {

@@ -360,6 +360,7 @@ void Main::Trigger(const std::string& name) {
                 (!state_.Menus.Visible(menu.name) || !state_.Menus.Enabled(menu.name)))
                 return;
     RunBuiltIn(name);
+    emit CommandDone();
 }
 
 bool Main::RunAction(const std::string& name) {

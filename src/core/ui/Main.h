@@ -60,6 +60,11 @@ public:
     // Closes the program without asking to save (a league that failed to load).
     void EndProgram();
 
+signals:
+    // An item's command has run (Trigger): the league may have changed under the program's other
+    // windows, or another league may have taken its place.
+    void CommandDone();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -142,6 +142,26 @@ void ProgressWindow::SetValue(int value) {
     bar_->setValue(std::clamp(value, bar_->minimum(), bar_->maximum()));
 }
 
+// ---- BoxOwner --------------------------------------------------------------------------------
+
+namespace {
+BoxOwner* innermostOwner = nullptr;  // the windows live on the one GUI thread
+}  // namespace
+
+BoxOwner::BoxOwner(QWidget* owner) : owner_(owner), outer_(innermostOwner) {
+    innermostOwner = this;
+}
+
+BoxOwner::~BoxOwner() {
+    innermostOwner = outer_;
+}
+
+QWidget* BoxOwner::Current() {
+    if (innermostOwner == nullptr || !innermostOwner->owner_) return nullptr;
+    QWidget* owner = innermostOwner->owner_.data();
+    return owner->isVisible() ? owner : nullptr;
+}
+
 // ---- QtUi ------------------------------------------------------------------------------------
 
 QtUi::QtUi(QWidget* parent) : parent_(parent) {}
@@ -151,6 +171,11 @@ QtUi::~QtUi() {
 }
 
 QWidget* QtUi::DialogParent() const {
+    if (QWidget* owner = BoxOwner::Current()) {
+        // A modal window that the owner's work opened (not a box of its own) asks for itself.
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal != nullptr && modal != owner ? modal : owner;
+    }
     QWidget* active = QApplication::activeWindow();
     // A progress window that the user clicked speaks for the window it belongs to.
     if (progress_ && active == progress_.data()) return progress_->parentWidget();
@@ -207,6 +232,8 @@ std::string QtUi::FileDialog(const FileDialogRequest& request, bool save) {
         const int index = std::clamp(request.filterIndex, 0, static_cast<int>(filters.size()) - 1);
         dialog.selectNameFilter(filters[index]);
     }
+    if (!request.defaultExtension.empty())
+        dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     if (!request.initialDir.empty()) dialog.setDirectory(NativePath(request.initialDir));
     if (!request.initialName.empty()) dialog.selectFile(NativePath(request.initialName));
     if (dialog.exec() != QDialog::Accepted) return {};

@@ -28,12 +28,32 @@ private:
     QProgressBar* bar_;
 };
 
+// While it lives, the boxes, file dialogs and progress windows the program asks for belong to
+// `owner` (a window doing work of its own, such as the game window's run of days), whichever
+// window the window system has activated in between, unless the work opened a modal window of
+// its own. Scopes nest; the innermost counts.
+class BoxOwner {
+public:
+    explicit BoxOwner(QWidget* owner);
+    ~BoxOwner();
+    BoxOwner(const BoxOwner&) = delete;
+    BoxOwner& operator=(const BoxOwner&) = delete;
+
+    // The owner of the innermost scope while it is shown, else null.
+    static QWidget* Current();
+
+private:
+    QPointer<QWidget> owner_;
+    BoxOwner* outer_;
+};
+
 class QtUi : public Ui {
 public:
-    // `parent` is the main window. A box or file dialog belongs to the window that asks for it,
-    // the program's active window, else to the main window, and is centred on it (on the screen
-    // when there is neither); after it closes, the window that asked stays in front. So does the
-    // progress window, which leaves the activation to the window that asked.
+    // `parent` is the main window. A box or file dialog belongs to the window that asks for it:
+    // the owner of a BoxOwner scope, else the program's active window, else the main window; it
+    // is centred on it (on the screen when there is none); after it closes, the window that
+    // asked stays in front. So does the progress window, which leaves the activation to the
+    // window that asked.
     explicit QtUi(QWidget* parent = nullptr);
     ~QtUi() override;
 
@@ -55,7 +75,8 @@ public:
     // The progress window while it is shown, else null.
     ProgressWindow* Progress() const { return progress_.data(); }
 
-    // The parent of the next box: the active window of the program, else the main window.
+    // The parent of the next box: the owner of the current BoxOwner scope (or a modal window its
+    // work opened), else the active window of the program, else the main window.
     QWidget* DialogParent() const;
 
 private:

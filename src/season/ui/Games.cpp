@@ -59,12 +59,10 @@ Games::Games(core::LeagueState& state, platform::Ui& ui, const platform::Clock& 
     setWindowTitle("Simulate Games");
     setAttribute(Qt::WA_DeleteOnClose);
     BuildControls();
-    dateLabel_->setText(QString::fromStdString(platform::DayDateText(clock.Now())));
-    FillLists(state);
     commands_ = std::make_unique<GameWindowCommands>(services_, hooks, *this);
     adjustSize();
     setFixedSize(sizeHint());
-    commands_->Load();
+    LoadWindow();
     if (parent != nullptr) move(parent->geometry().center() - rect().center());
 }
 
@@ -72,6 +70,27 @@ Games::~Games() = default;
 
 void Games::Reload() {
     if (!busy_) commands_->Load();
+}
+
+void Games::FollowLeague() {
+    if (busy_) return;
+    if (services_.State.LeagueGeneration != shownGeneration_)
+        LoadWindow();
+    else if (!ListsShowTheTeams())
+        FillLists();
+}
+
+void Games::LoadWindow() {
+    shownGeneration_ = services_.State.LeagueGeneration;
+    dateLabel_->setText(QString::fromStdString(platform::DayDateText(services_.Clock.Now())));
+    FillLists();
+    // Nothing of the league played before carries over: no game to write, no stop, no report.
+    session_.MultiDayRun = session_.ExhibitionGame = session_.StopRequested = false;
+    session_.CurrentGameNumber = 0;
+    session_.LastGame.reset();
+    session_.FailedFiles.clear();
+    session_.HeldMessages.clear();
+    commands_->Load();
 }
 
 void Games::BuildControls() {
@@ -159,14 +178,36 @@ void Games::BuildControls() {
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
-void Games::FillLists(const core::LeagueState& state) {
-    for (std::uint8_t t = 0; t < state.League.NumTeams && t < core::kMaxTeams; ++t) {
-        const QString name = platform::ScreenText(state.Teams[t].Name);
-        list1_->addItem(name);
-        list2_->addItem(name);
+namespace {
+
+// The lists' texts: every team's name, in team index order, so a row is a team index.
+QStringList TeamNames(const core::LeagueState& state) {
+    QStringList names;
+    for (std::uint8_t t = 0; t < state.League.NumTeams && t < core::kMaxTeams; ++t)
+        names << platform::ScreenText(state.Teams[t].Name);
+    return names;
+}
+
+}  // namespace
+
+void Games::FillLists() {
+    const QStringList names = TeamNames(services_.State);
+    for (QListWidget* list : {list1_, list2_}) {
+        list->clear();
+        list->addItems(names);
     }
     list1_->setCurrentRow(0);
     list2_->setCurrentRow(list2_->count() > 1 ? 1 : 0);
+}
+
+bool Games::ListsShowTheTeams() const {
+    const QStringList names = TeamNames(services_.State);
+    for (const QListWidget* list : {list1_, list2_}) {
+        if (list->count() != names.size()) return false;
+        for (int row = 0; row < list->count(); ++row)
+            if (list->item(row)->text() != names[row]) return false;
+    }
+    return true;
 }
 
 template <class F>
@@ -175,7 +216,12 @@ void Games::Guarded(F command) {
     busy_ = true;
     // Between game days the program takes in its events; see eventFilter for what it honours.
     qApp->installEventFilter(this);
-    command();
+    {
+        // Its questions and dialogs stay over this window, even where the window system has
+        // activated the main window after the box before.
+        const platform::BoxOwner owner(this);
+        command();
+    }
     qApp->removeEventFilter(this);
     busy_ = false;
     KeepInFront();

@@ -36,6 +36,12 @@ public:
     // began): whether the season has ended and the next day's games are taken again.
     void Reload();
 
+    // The main window has done something that may have changed the league: after a load, File|New
+    // or an import the window shows the league now in memory as a fresh window would (date, both
+    // lists, the next day's games); the team lists always name the league's teams, so no row
+    // stands for a team that is not there. Nothing happens during a run.
+    void FollowLeague();
+
     // GameWindowView
     void HideAll() override;
     void Show(int index, const std::string& text) override;
@@ -51,7 +57,10 @@ protected:
 
 private:
     void BuildControls();
-    void FillLists(const core::LeagueState& state);
+    // The window's load: date, lists, a session started afresh and the next day's games.
+    void LoadWindow();
+    void FillLists();
+    bool ListsShowTheTeams() const;
     void KeepInFront();
     // Runs a button's command unless a run is already under way (clicks during a run are
     // ignored; only a key press counts then).
@@ -63,6 +72,7 @@ private:
     std::unique_ptr<GameWindowCommands> commands_;
     bool busy_ = false;
     bool closeAfterRun_ = false;
+    std::uint32_t shownGeneration_ = 0;  // the state's LeagueGeneration the window shows
 
     QListWidget* list1_ = nullptr;
     QListWidget* list2_ = nullptr;

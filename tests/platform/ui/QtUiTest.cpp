@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -155,7 +156,8 @@ TEST_F(QtUiTest, FileDialogsTakeFiltersAndFolderAndReturnThePath) {
                                  {"All Files (*.*)", "League Files (*.lge)"},
                                  1,
                                  "alpha.lge",
-                                 dir.Path().string()};
+                                 dir.Path().string(),
+                                 ""};
 
     WhenShown<QFileDialog>([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Load League"));
@@ -175,12 +177,39 @@ TEST_F(QtUiTest, FileDialogsTakeFiltersAndFolderAndReturnThePath) {
                                  {"All Files (*.*)", "Lines Files (*.lns)"},
                                  1,
                                  (dir / "Bears.lns").string(),
+                                 "",
                                  ""};
     WhenShown<QFileDialog>([](QFileDialog* dialog) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     EXPECT_EQ(ui.SaveFileDialog(save), (dir / "Bears.lns").string());
+}
+
+// A league's name typed without its extension, as the Load dialog proposes it from an older
+// answer, finds the league file: the dialog adds the request's extension to a bare name.
+TEST_F(QtUiTest, AFileDialogAddsItsExtensionToANameTypedWithout) {
+    testing::TempDir dir;
+    testing::WriteFileBytes(dir / "alpha.lge", "x");
+    FileDialogRequest open{"Load League", {"League Files (*.lge)"}, 0,
+                           "alpha",       dir.Path().string(),      "lge"};
+    for (const char* typed : {"alpha", "alpha.lge"}) {
+        WhenShown<QFileDialog>([typed](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("lge"));
+            dialog->selectFile(QString::fromUtf8(typed));
+            // A name the dialog cannot find gets its warning box, inside accept(): answer it and
+            // give up the dialog, so that the test fails instead of waiting.
+            QTimer::singleShot(0, [dialog] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) return;
+                ADD_FAILURE() << box->text().toStdString();
+                box->accept();
+                QTimer::singleShot(0, dialog, &QFileDialog::reject);
+            });
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        EXPECT_EQ(ui.OpenFileDialog(open), (dir / "alpha.lge").string()) << typed;
+    }
 }
 
 TEST_F(QtUiTest, ProgressWindowShowsCaptionLabelAndBar) {
@@ -291,6 +320,51 @@ TEST_F(QtUiTest, ABoxBelongsToTheActiveWindowElseToTheMainWindow) {
             }
         }
     }
+}
+
+// While a window does work of its own (a BoxOwner scope), its boxes and dialogs belong to it,
+// whichever window is active, unless the work has opened a modal window of its own; after the
+// scope the active window counts again.
+TEST_F(QtUiTest, ABoxAskedByAWindowsWorkBelongsToThatWindow) {
+    QWidget main;
+    QtUi owned(&main);
+    main.show();
+    QWidget working;  // e.g. the game window during a run
+    working.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    {
+        const BoxOwner owner(&working);
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            EXPECT_EQ(box->parentWidget(), &working);
+            box->accept();
+        });
+        owned.MessageBox("Rerate Players?", "", MsgIcon::Question, MsgButtons::OK);
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            EXPECT_EQ(dialog->parentWidget(), &working);
+            dialog->reject();
+        });
+        EXPECT_EQ(owned.SaveFileDialog({"Save Rerated League as a New Name", {}, 0, "", "", ""}),
+                  "");
+
+        QDialog opened(&working);  // a modal window of the work's own
+        opened.setModal(true);
+        opened.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&opened));
+        WhenShown<QMessageBox>([&](QMessageBox* box) {
+            EXPECT_EQ(box->parentWidget(), &opened);
+            box->accept();
+        });
+        owned.MessageBox("From the window the work opened", "", MsgIcon::None, MsgButtons::OK);
+        opened.hide();
+    }
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+        EXPECT_EQ(box->parentWidget(), &main);
+        box->accept();
+    });
+    owned.MessageBox("After the work", "", MsgIcon::None, MsgButtons::OK);
 }
 
 }  // namespace

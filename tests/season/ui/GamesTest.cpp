@@ -13,7 +13,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
+#include "core/NameText.h"
 #include "platform/ui/QtUi.h"
 #include "season/GameTexts.h"
 #include "season/SeasonFixture.h"
@@ -146,6 +149,31 @@ TEST_F(GamesTest, ExhibitionGamesOfTheTeamsChosenInTheLists) {
     EXPECT_EQ(league.Game(1).Played, 0);
 }
 
+// Another league in memory (a load or File|New from the main window): the window shows it as a
+// fresh window would; the same league with other teams (the alignment): the lists name them.
+TEST_F(GamesTest, FollowsTheLeagueInMemory) {
+    auto* list1 = Child<QListWidget>("List1");
+    auto* list2 = Child<QListWidget>("List2");
+    list1->setCurrentRow(5);
+    window->FollowLeague();  // nothing changed: the choice stays
+    EXPECT_EQ(list1->currentRow(), 5);
+
+    State().Teams[2].Name = core::AsStored("Renamed", 10);
+    window->FollowLeague();
+    EXPECT_EQ(list2->item(2)->text(), "Renamed   ");
+
+    Click("MultipleGames");  // the labels show the day's results
+    ++State().LeagueGeneration;
+    clock.Set({2026, 12, 14, 20, 0, 0});
+    list1->setCurrentRow(2);
+    window->FollowLeague();
+    EXPECT_EQ(list1->count(), 8);
+    EXPECT_EQ(list1->currentRow(), 0);
+    EXPECT_EQ(list2->currentRow(), 1);
+    EXPECT_EQ(Child<QLabel>("DateLabel")->text(), "Monday, Dec 14 2026");
+    EXPECT_EQ(ShownGames(), (std::vector<std::string>{"3 T1 at T0", "4 T3 at Renamed"}));
+}
+
 TEST_F(GamesTest, RestAllAndExit) {
     league.ui.ExpectMessage("All Teams Rested For One Day");
     Click("cmdHelp");
@@ -190,6 +218,51 @@ TEST(GamesWindow, ItsBoxesBelongToIt) {
     EXPECT_EQ(parent, window.data());
     EXPECT_EQ(text, "The number of game days must be a whole number from 1 to 32767.");
     EXPECT_EQ(league.Game(1).Played, 0);
+    window->close();
+    QCoreApplication::processEvents();
+}
+
+// The questions of a run belong to the game window even where the window system has handed the
+// activation to the main window after the box before (the "Auto-Set Lines" question follows the
+// "Full Season" one), so that answering them leaves the game window in front.
+TEST(GamesWindow, TheQuestionsOfARunBelongToItWhateverIsActive) {
+    testing::PlayableLeague league;
+    league.WriteSchedule({{0, 1}, {2, 3}});
+    QWidget mainWindow;
+    mainWindow.show();
+    platform::QtUi ui(&mainWindow);
+    platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
+    team::TeamState team;
+    testing::EventLog log;
+    testing::LoggingHooks hooks{log};
+    QPointer<Games> window = new Games(*league.state, ui, clock, team, hooks, 99);
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    std::vector<std::pair<QString, QWidget*>> asked;  // title and parent of each box
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            QTimer::singleShot(0, answer);
+            return;
+        }
+        asked.emplace_back(box->windowTitle(), box->parentWidget());
+        const bool first = asked.size() == 1;
+        box->button(first ? QMessageBox::Yes : QMessageBox::No)->click();
+        if (first) {
+            // The window system activates the main window once the box has gone.
+            mainWindow.activateWindow();
+            QTimer::singleShot(0, answer);
+        }
+    };
+    QTimer::singleShot(0, answer);
+    QTest::mouseClick(window->findChild<QPushButton*>("Command5"), Qt::LeftButton);
+
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], std::make_pair(QString("Full Season"), static_cast<QWidget*>(window)));
+    EXPECT_EQ(asked[1], std::make_pair(QString("Auto-Set Lines"), static_cast<QWidget*>(window)));
+    EXPECT_EQ(league.Game(2).Played, core::kTrue16);
     window->close();
     QCoreApplication::processEvents();
 }
