@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LeagueCodes.h"
 #include "core/NameText.h"
 #include "core/TeamTransfer.h"
 #include "platform/Text.h"
@@ -78,9 +79,12 @@ void DevelopPlayer(core::PlayerRec& player, platform::Random& random) {
                 ClampByte(DevelopedRating(rating, g, i == kDisciplineIndex, random.Next()), 0, 255);
         rating = ClampByte(rating, kLowestRating, kHighestRating);
     }
-    if (player.Experience == 0) return;
-    player.Experience = ClampByte(player.Experience + Draw(random, 6) - 1, 0, kHighestRating);
-    player.Leadership = ClampByte(player.Leadership + Draw(random, 10) - 3, 0, kHighestRating);
+    if (player.Experience != 0) {
+        player.Experience = ClampByte(player.Experience + Draw(random, 6) - 1, 0, kHighestRating);
+        player.Leadership = ClampByte(player.Leadership + Draw(random, 10) - 3, 0, kHighestRating);
+    }
+    // A player without experience keeps his Leadership, but not one stored above the range.
+    core::LimitRatings(player);
 }
 
 void ReRate(core::LeagueState& state, platform::Ui& ui, platform::Random& random) {

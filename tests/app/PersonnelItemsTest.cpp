@@ -4,8 +4,11 @@
 // the prospect window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEvent>
 #include <QListWidget>
 #include <QTest>
+#include <optional>
 
 #include "AppContext.h"
 #include "MainActions.h"
@@ -76,6 +79,27 @@ TEST(PersonnelItems, BeginAndContinueEntryDraft) {
     EXPECT_EQ(p.ui.Boxes().back().title, "Entry Draft");
 }
 
+// Reads Continue Entry Draft as the draft window hides. Installed after the main window's own
+// watch, this filter sees the hide first: it reads what the draft left, before the main window's
+// activation rule sets the item again.
+class ContinueItemAsTheDraftHides : public QObject {
+public:
+    explicit ContinueItemAsTheDraftHides(const core::LeagueState& state) : state_(state) {
+        qApp->installEventFilter(this);
+    }
+    std::optional<bool> enabled;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->objectName() == "DraftNew" && !enabled)
+            enabled = state_.Menus.Enabled("ConEntryDraft");
+        return false;
+    }
+
+private:
+    const core::LeagueState& state_;
+};
+
 TEST(PersonnelItems, TheEndOfTheEntryDraftDisablesContinueEntryDraft) {
     Program p;
     p.state.League.DraftRounds = 1;
@@ -88,9 +112,10 @@ TEST(PersonnelItems, TheEndOfTheEntryDraftDisablesContinueEntryDraft) {
     p.ui.ExpectMessage("Start Entry Draft?", MsgResult::Yes);
     p.ui.ExpectOpenFile(names.string());
     EXPECT_EQ(p.Opened("EntryDraft"), "DraftNew: Entry Draft - Round 1");  // left at once
-    p.state.Menus.Enable("ConEntryDraft");  // as the main window's return enables it
+    ASSERT_TRUE(p.state.Menus.Enabled("ConEntryDraft"));  // the main window's return enabled it
 
     // Continued, and "Add Random" to the last pick, which closes the window.
+    ContinueItemAsTheDraftHides atTheEnd(p.state);
     p.ui.ExpectMessage("Continue Entry Draft?", MsgResult::Yes);
     p.ui.SetAcceptUnexpectedOkBoxes(true);
     bool closedItself = false;
@@ -104,6 +129,7 @@ TEST(PersonnelItems, TheEndOfTheEntryDraftDisablesContinueEntryDraft) {
     EXPECT_TRUE(p.ui.AllAnswered());
     EXPECT_TRUE(closedItself);
     EXPECT_EQ(p.state.League.EntryDraftInProgress, core::kFalse16);
+    EXPECT_EQ(atTheEnd.enabled, std::optional<bool>(false));  // the draft's own doing
     EXPECT_FALSE(p.state.Menus.Enabled("ConEntryDraft"));
     EXPECT_TRUE(p.state.Menus.Enabled("EntryDraft"));
 }

@@ -1,7 +1,7 @@
 // The shipped demo league as a new user meets it: copied into a fresh program folder at the first
 // start and loaded with the roster check passed and every team's game roster and lines set, no
 // Auto All run; its regular season played through; then an entry draft begun from the shipped
-// draft class, which lies where the file dialog opens.
+// draft class, which lies where the file dialog opens, left part-way and continued to its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "ShippedData.h"
 #include "core/LeagueCodes.h"
+#include "core/MainCommands.h"
 #include "core/NameText.h"
 #include "core/ProgramFolder.h"
 #include "core/ReportViewer.h"
@@ -111,12 +112,30 @@ TEST(DemoLeague, ReadyToPlayAtTheFirstStartAndDraftsFromTheShippedDraftClass) {
     ASSERT_TRUE(ui.AllAnswered());
     EXPECT_EQ(ui.Dialogs().back().initialDir, home.string());
 
+    // The draft is left after a first run of random picks; the main window, active again, offers
+    // to continue it.
     ui.SetAcceptUnexpectedOkBoxes(true);
+    {
+        DraftBoard leftPartWay(state, ui, random);
+        leftPartWay.Load();
+        leftPartWay.SetNumRandoms("25");
+        leftPartWay.AddRandom();
+        ASSERT_FALSE(leftPartWay.Closed());
+        leftPartWay.Close();
+    }
+    core::OnMainActivated(state);
+    ASSERT_TRUE(state.Menus.Enabled("ConEntryDraft"));
+
+    // Continued to its end, which takes the offer away.
+    ui.ExpectMessage("Continue Entry Draft?", MsgResult::Yes);
+    ASSERT_TRUE(core::ContinueEntryDraft(state, ui));
+    ASSERT_FALSE(ContinueEndsDraft(state, ui));
     DraftBoard board(state, ui, random);
     board.Load();
     board.SetNumRandoms("25");
     for (int click = 0; click < 10 && !board.Closed(); ++click) board.AddRandom();
     ASSERT_TRUE(board.Closed());
+    EXPECT_TRUE(ui.AllAnswered());
     EXPECT_EQ(state.League.EntryDraftInProgress, core::kFalse16);
     EXPECT_FALSE(state.Menus.Enabled("ConEntryDraft"));
 

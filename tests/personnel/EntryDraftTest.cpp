@@ -1,8 +1,12 @@
 // One pick of the entry draft: a database name onto the roster, any other name onto the prospect
-// list, a full prospect list keeping the team on the clock, a traded pick, and a pick nobody holds.
+// list, a full prospect list keeping the team on the clock, a traded pick, and a pick nobody holds;
+// the end of the draft in the menus.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "DraftLeague.h"
+#include "core/LeagueLoad.h"
 #include "personnel/DraftListFile.h"
 #include "personnel/EntryDraft.h"
 
@@ -222,6 +226,44 @@ TEST(EntryDraftPick, NewPicksThatFindNoRoomAreReportedAtTheEnd) {
     EXPECT_EQ(after.Picks[120].YearsAhead, 5);  // the one new pick, last in canonical order
     EXPECT_EQ(after.Picks[120].Round, 0);
     EXPECT_EQ(core::PicksHeld(core::ReadPickTable(f.state, 0)), 54u);
+}
+
+// However the draft ends, it takes Continue Entry Draft away and offers Begin Entry Draft again
+// itself: no main window is here to set the menus after it.
+TEST(EntryDraftPick, TheEndOfTheDraftTakesContinueEntryDraftAway) {
+    struct Case {
+        const char* name;
+        std::function<void(PickTest&)> end;
+    };
+    const Case cases[] = {
+        {"the last pick",
+         [](PickTest& f) {
+             f.state.League.DraftRounds = 1;
+             EntryDraft draft(f.state, f.ui);
+             draft.Load();
+             const char* names[] = {"Ann Lee", "Bo Day", "Cy Fox", "Di Gay"};
+             for (std::size_t n = 1; n <= 3; ++n)
+                 ASSERT_EQ(draft.DraftPick(n, names[n - 1]), PickOutcome::Made);
+             EXPECT_EQ(draft.DraftPick(4, names[3]), PickOutcome::DraftComplete);
+         }},
+        {"continued past the last pick",
+         [](PickTest& f) {
+             f.state.League.DraftRound = f.state.League.DraftRounds;
+             EXPECT_TRUE(ContinueEndsDraft(f.state, f.ui));
+         }},
+    };
+    for (const Case& c : cases) {
+        PickTest f;
+        f.ui.SetAcceptUnexpectedOkBoxes(true);
+        core::ApplyLoadedMenus(f.state);  // as a league loaded with its draft in progress has them
+        ASSERT_TRUE(f.state.Menus.Enabled("ConEntryDraft")) << c.name;
+        ASSERT_FALSE(f.state.Menus.Enabled("EntryDraft")) << c.name;
+        c.end(f);
+        EXPECT_EQ(f.state.League.EntryDraftInProgress, core::kFalse16) << c.name;
+        EXPECT_FALSE(f.state.Menus.Enabled("ConEntryDraft")) << c.name;
+        EXPECT_TRUE(f.state.Menus.Enabled("EntryDraft")) << c.name;
+        EXPECT_EQ(f.state.Menus.Caption("EntryDraft"), "Begin Entry Draft") << c.name;
+    }
 }
 
 }  // namespace

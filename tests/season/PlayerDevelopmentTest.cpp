@@ -101,6 +101,7 @@ TEST(PlayerDevelopment, ExperienceAndLeadershipStayWithinTheRatingsRange) {
         {150, 120, 0.0F, 0.0F, 99, 99, 0},  // stored beyond 99: brought down to it
         {1, 1, 0.0F, 0.0F, 0, 0, 0},        // -1 and -3 stop at 0
         {0, 1, 0.99F, 0.99F, 0, 1, 2},      // no experience: both kept, no draws
+        {0, 150, 0.99F, 0.99F, 0, 99, 2},   // no experience, Leadership beyond 99: brought down
     };
     for (const Case& c : cases) {
         core::PlayerRec p = Player(core::kCentre, 20, 60);
@@ -162,6 +163,54 @@ TEST(PlayerDevelopment, ReRatedRatingsStayWithinBoundsOverManySeeds) {
     EXPECT_TRUE(state.LeagueChanged);
     EXPECT_EQ(league.Player(2, 49).Intensity, 0);
     EXPECT_EQ(league.ui.ProgressMax(), 8);
+}
+
+// Stored ratings beyond 99 leave the re-rate within 0..99 on every path a place takes: held by
+// a player with or without experience (who keeps his Leadership), a goalie (whose Defence and
+// Scoring do not develop), a farm or injured player, or an empty place.
+TEST(PlayerDevelopment, StoredRatingsBeyondTheRangeLeaveTheReRateWithinIt) {
+    struct Case {
+        const char* name;
+        int position, age, status, rating, experience, leadership;
+        int expectedRating, expectedExperience;  // each of ratings 0 to 10; Experience
+        int expectedLeadership;
+    };
+    const Case cases[] = {
+        {"no experience, Leadership 150", core::kCentre, 25, core::kDressed, 150, 0, 150, 99, 0,
+         99},
+        {"a goalie without experience", core::kGoalie, 30, core::kDressed, 200, 0, 255, 99, 0, 99},
+        {"a farm player without experience", core::kLeftWing, 19, core::kFarm, 120, 0, 120, 99, 0,
+         99},
+        {"an injured veteran without experience", core::kDefenceman, 41, core::kScratched + 3, 255,
+         0, 100, 99, 0, 99},
+        {"a young player with experience", core::kRightWing, 16, core::kDressed, 150, 150, 200, 99,
+         99, 99},
+        {"an empty place with stale ratings", core::kCentre, 30, core::kDressed, 180, 0, 180, 0, 0,
+         0},
+    };
+    testing::PlayableLeague league;
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        core::PlayerRec p = Player(c.position, c.age, c.rating);
+        if (c.expectedRating == 0) p.Name = std::string(22, '\0');
+        p.Status = static_cast<std::uint8_t>(c.status);
+        p.Experience = static_cast<std::uint8_t>(c.experience);
+        p.Leadership = static_cast<std::uint8_t>(c.leadership);
+        league.SetPlayer(0, static_cast<int>(n), p);
+    }
+    league.ui.ExpectMessage("Would you like to perform a player re-rate?", MsgResult::Yes);
+    platform::Random random(3);
+    ReRate(*league.state, league.ui, random);
+    ASSERT_TRUE(league.ui.AllAnswered());
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const Case& c = cases[n];
+        const core::PlayerRec p = league.Player(0, static_cast<int>(n));
+        for (std::size_t r = 0; r < 11; ++r)
+            EXPECT_EQ(int{p.*core::kRatingFields[r]}, c.expectedRating)
+                << c.name << ", rating " << r;
+        EXPECT_EQ(int{p.Experience}, c.expectedExperience) << c.name;
+        EXPECT_EQ(int{p.Leadership}, c.expectedLeadership) << c.name;
+    }
 }
 
 }  // namespace
