@@ -29,8 +29,9 @@ std::string NameField(const core::LeagueState& state, int team);
 
 // The name of a team's anchor, which every link to its section points to: the shown name without
 // its leading blanks either (core::TrimmedName), so "New York" whole, and " Boston" as "Boston",
-// the name a browser took from the unquoted anchors of earlier pages. Empty for a team whose name
-// is empty or all blanks, and for an index that names no team: such a team has no anchor name.
+// as a browser read the unquoted anchors pages once carried, so links made to those still find
+// it. Empty for a team whose name is empty or all blanks, and for an index that names no team:
+// such a team has no anchor name.
 std::string AnchorName(const core::LeagueState& state, int team);
 
 // A text field as stored, its width kept: every byte as it is, a zero character as a blank. Raw
