@@ -30,6 +30,10 @@ std::string HtmlText(std::string_view text) {
     return out;
 }
 
+std::string QuotedAttribute(std::string_view value) {
+    return '"' + HtmlText(value) + '"';
+}
+
 platform::ColumnText& AddHtmlText(platform::ColumnText& line, std::string_view text) {
     return line.Add(HtmlText(text), text.size());
 }

@@ -23,10 +23,10 @@ std::filesystem::path HeadersFolder(const LeagueState& state);
 // TRANSFER/<LeagueName><fileName>, e.g. PagePath(state, "Standings.html").
 std::filesystem::path PagePath(const LeagueState& state, std::string_view fileName);
 
-// A file name of TRANSFER as a page's unquoted link target: blank, "#", "%" and "?"
-// percent-encoded, so a league file named "My League" still links to its pages, and so are the
-// characters of markup ('"', "&", "<", ">"), so no file name can end the attribute or the tag;
-// every other byte as it is.
+// A file name of TRANSFER, or a fragment, as part of a page's link target: blank, "#", "%" and
+// "?" percent-encoded, so a league file named "My League" still links to its pages and a browser
+// decoding "#New%20York" finds the anchor "New York", and so are the characters of markup ('"',
+// "&", "<", ">"); every other byte as it is. The target still stands quoted (QuotedAttribute).
 std::string PercentEncode(std::string_view text);
 
 // HEADERS/<LeagueName>.hd<number> and .ft<number>: 0 the results page, 1-16 the league pages,

@@ -31,6 +31,12 @@ std::string BoxScoreTarget(const core::LeagueState& state, int gameNumber) {
     return state.LeagueName + "-R" + std::to_string(round) + "-" + number;
 }
 
+std::string BoxScoreLinkOpening(const core::LeagueState& state, int gameNumber) {
+    return "<A HREF=" +
+           core::QuotedAttribute(core::PercentEncode(BoxScoreTarget(state, gameNumber)) + ".html") +
+           ">";
+}
+
 ResultsPage::ResultsPage(const core::LeagueState& state, const platform::DateTime& today)
     : state_(state) {
     AddFileOr(core::HeaderFile(state, kResultsPage), "<HTML><BODY><H2>Latest Results</H2>");
@@ -45,9 +51,8 @@ void ResultsPage::AddGame(int gameNumber, const core::ScheduleGameRec& rec) {
                          "</strike>");
         return;
     }
-    lines_.push_back("<A HREF=" + core::PercentEncode(BoxScoreTarget(state_, gameNumber)) +
-                     ".html>" + platform::PrintNumber(gameNumber) + "  " + visitor +
-                     platform::PrintNumber(rec.AwayScore) + " " + home +
+    lines_.push_back(BoxScoreLinkOpening(state_, gameNumber) + platform::PrintNumber(gameNumber) +
+                     "  " + visitor + platform::PrintNumber(rec.AwayScore) + " " + home +
                      platform::PrintNumber(rec.HomeScore));
     if (rec.OvertimeCode != 0) lines_.push_back(OvertimeMark(rec.OvertimeCode));
     lines_.push_back("</A><BR>");

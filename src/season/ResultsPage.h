@@ -26,6 +26,10 @@ bool HoldsPlayoffRound(const core::LeagueState& state);
 // holds.
 std::string BoxScoreTarget(const core::LeagueState& state, int gameNumber);
 
+// "<A HREF=\"" target ".html\">": the opening of a link to that box score, the target
+// percent-encoded (a league file name may hold blanks and markup) and quoted.
+std::string BoxScoreLinkOpening(const core::LeagueState& state, int gameNumber);
+
 class ResultsPage {
 public:
     // Starts the page with the header file's lines (or the default head) and the date line.

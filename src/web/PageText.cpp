@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::size_t kNameField = 10;
 
-// The name field as an anchor and every link to it carry it.
-std::string AnchorName(const core::LeagueState& state, int team) {
-    return core::HtmlText(NameField(state, team));
-}
-
 }  // namespace
 
 bool IsLeagueTeam(const core::LeagueState& state, int team) {
@@ -34,6 +29,11 @@ std::string NameField(const core::LeagueState& state, int team) {
     return core::AsStored(TeamText(state, team), kNameField);
 }
 
+std::string AnchorName(const core::LeagueState& state, int team) {
+    if (!IsLeagueTeam(state, team)) return {};
+    return core::TrimmedName(state.Teams[static_cast<std::size_t>(team)].Name);
+}
+
 std::string StoredText(std::string_view field) {
     std::string text(field);
     for (char& c : text)
@@ -46,8 +46,9 @@ std::string LinkTarget(const core::LeagueState& state, std::string_view fileName
 }
 
 std::string TeamAnchor(const core::LeagueState& state, int team) {
-    return "<A NAME=" + AnchorName(state, team) + ">" + core::HtmlText(TeamText(state, team)) +
-           "</A>";
+    const std::string name = AnchorName(state, team);
+    const std::string open = name.empty() ? "<A>" : "<A NAME=" + core::QuotedAttribute(name) + ">";
+    return open + core::HtmlText(TeamText(state, team)) + "</A>";
 }
 
 std::string TeamSectionHeading(const core::LeagueState& state, int team) {
@@ -56,12 +57,15 @@ std::string TeamSectionHeading(const core::LeagueState& state, int team) {
 
 std::string TeamLink(const core::LeagueState& state, std::string_view fileName, int team,
                      std::string_view text) {
-    return "<A HREF=" + LinkTarget(state, fileName) + "#" + AnchorName(state, team) + ">" +
-           core::HtmlText(text) + "</A>";
+    std::string target = LinkTarget(state, fileName);
+    if (const std::string name = AnchorName(state, team); !name.empty())
+        target += "#" + PercentEncode(name);
+    return "<A HREF=" + core::QuotedAttribute(target) + ">" + core::HtmlText(text) + "</A>";
 }
 
 std::string MailLink(std::string_view addresses, std::string_view text) {
-    return "<A HREF=\"mailto:" + core::HtmlText(addresses) + "\">" + core::HtmlText(text) + "</A>";
+    return "<A HREF=" + core::QuotedAttribute("mailto:" + std::string(addresses)) + ">" +
+           core::HtmlText(text) + "</A>";
 }
 
 std::string Cell(std::string_view text, int width) {

@@ -22,23 +22,32 @@ bool IsLeagueTeam(const core::LeagueState& state, int team);
 // no team of the league. Raw text: a page writes it through HtmlText.
 std::string TeamText(const core::LeagueState& state, int team);
 
-// The team's ten-character name field as anchors and link targets carry it: the shown name
-// filled with blanks, so a name padded with zero characters gives the same bytes as one padded
-// with blanks. Ten blanks for an index that names no team.
+// The team's ten-character name field: the shown name filled with blanks, so a name padded with
+// zero characters gives the same bytes as one padded with blanks. Ten blanks for an index that
+// names no team.
 std::string NameField(const core::LeagueState& state, int team);
+
+// The name of a team's anchor, which every link to its section points to: the shown name without
+// its leading blanks either (core::TrimmedName), so "New York" whole, and " Boston" as "Boston",
+// as a browser read the unquoted anchors pages once carried, so links made to those still find
+// it. Empty for a team whose name is empty or all blanks, and for an index that names no team:
+// such a team has no anchor name.
+std::string AnchorName(const core::LeagueState& state, int team);
 
 // A text field as stored, its width kept: every byte as it is, a zero character as a blank. Raw
 // text: a page writes it through HtmlText.
 std::string StoredText(std::string_view field);
 
-// The league's file-name part of a link target, percent-encoded (core/PageFiles.h).
+// The league's file-name part of a link target, and a link's fragment, percent-encoded
+// (core/PageFiles.h).
 using core::PercentEncode;
 
 // The link target of one of the league's files: the encoded LeagueName and the file name.
 std::string LinkTarget(const core::LeagueState& state, std::string_view fileName);
 
-// "<A NAME=" name field ">" shown name "</A>": a team's anchor, both texts escaped. The name
-// field stands unquoted, so the anchor ends at its first blank, as every link to it does.
+// "<A NAME=\"" anchor name "\">" shown name "</A>": a team's anchor, the name quoted and both
+// texts escaped, so a blank or markup in a name neither cuts the anchor nor adds an attribute.
+// A team without an anchor name gets "<A>" shown name "</A>" (an empty NAME would name nothing).
 std::string TeamAnchor(const core::LeagueState& state, int team);
 
 // "<H2>" team anchor "</H2>": the opening of a team's section.
@@ -49,8 +58,10 @@ std::string TeamSectionHeading(const core::LeagueState& state, int team);
 // leave its attribute nor add markup.
 std::string MailLink(std::string_view addresses, std::string_view text);
 
-// "<A HREF=" target "#" name field ">" text "</A>": a link to a team's section of a page, the
-// name field escaped as the anchor has it and `text` (a name or a label) written as text.
+// "<A HREF=\"" target "#" fragment "\">" text "</A>": a link to a team's section of a page, the
+// fragment the percent-encoded anchor name ("#New%20York", which a browser decodes to the anchor
+// "New York"), the target quoted and `text` (a name or a label) written as text. A team without
+// an anchor name is linked to the page alone, without "#".
 std::string TeamLink(const core::LeagueState& state, std::string_view fileName, int team,
                      std::string_view text);
 

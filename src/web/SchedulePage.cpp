@@ -60,9 +60,8 @@ private:
         if (neverPlayed) {
             page_.Line("<strike>" + std::to_string(g) + "  " + away + " at " + home + "</strike>");
         } else {
-            page_.Line("<A HREF=" + PercentEncode(season::BoxScoreTarget(state_, g)) + ".html>" +
-                       platform::PrintNumber(g) + "  " + away +
-                       platform::PrintNumber(rec.AwayScore) + " " + home +
+            page_.Line(season::BoxScoreLinkOpening(state_, g) + platform::PrintNumber(g) + "  " +
+                       away + platform::PrintNumber(rec.AwayScore) + " " + home +
                        platform::PrintNumber(rec.HomeScore) +
                        (rec.OvertimeCode == 0 ? "" : season::OvertimeMark(rec.OvertimeCode)));
             page_.Line("</A>");

@@ -1,14 +1,16 @@
-// The whole site as a reader's browser reads it. An 8-team league whose file name and one team
-// name hold a blank, a team, a player, a database player and an owner named "<b>x</b>&" and that
-// owner's e-mail address a"><script>@x, farm league and waivers on, plays part of its season with
-// trades, waiver placements, claims and recalls between the game days, an injured and a suspended
-// player, and automatic output after every day; then the Output window's run writes every page,
-// with the personnel pages beside them. The site is kept as it stands then, at the start of the
-// playoffs (no team has a game yet), in the playoffs after their first round, and after the
-// final. Headless Chromium opens every page of the four sites from file:// and its DOM must
-// show: each relative link naming a file of the site and, with a fragment, an anchor of that name
-// in it; no U+FFFD; each title the league's file name and the page's title text; no element made
-// by the planted names or address, which show as text.
+// The whole site as a reader's browser reads it. An 8-team league whose file name holds a blank,
+// a team named with a blank inside and one with a leading blank, a team, a player, a database
+// player and an owner named "<b>x</b>&" and that owner's e-mail address a"><script>@x, farm
+// league and waivers on, plays part of its season with trades, waiver placements, claims and
+// recalls between the game days, an injured and a suspended player, and automatic output after
+// every day; then the Output window's run writes every page, with the personnel pages beside
+// them. The site is kept as it stands then, at the start of the playoffs (no team has a game
+// yet), in the playoffs after their first round, and after the final. Headless Chromium opens
+// every page of the four sites from file:// and its DOM must show: each relative link naming a
+// file of the site and, with a fragment, an anchor of that name in it; each team's section an
+// anchor of its whole name; no attribute a page does not write itself; no U+FFFD; each title the
+// league's file name and the page's title text; no element made by the planted names or address,
+// which show as text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -52,6 +54,11 @@ const std::string kVersion = "Version 1.0.0";
 // Texts with markup, planted in the league: a name and an e-mail address.
 const std::string kPlantedName = "<b>x</b>&";
 const std::string kPlantedAddress = "a\"><script>@x";
+// The attributes the pages write; any other was made by a text that left its attribute's value.
+// A box score's heading opens with "<FONT SIZE -1>" as the game's summary stores it, which a
+// browser reads as the two attributes "size" and "-1".
+const std::set<std::string> kWrittenAttributes = {
+    "name", "href", "valign", "width", "align", "cellpadding", "border", "colspan", "size", "-1"};
 
 // The game window's work after a day: the waiver wire's finalising and the automatic pages.
 class DayWork : public season::SeasonCycleHooks {
@@ -96,6 +103,7 @@ public:
         league->ui.SetAcceptUnexpectedOkBoxes(true);  // refused moves, "Output complete"
         for (int t = 0; t < 8; ++t) state.Teams[t].Division = static_cast<std::uint8_t>(t % 4 / 2);
         state.Teams[5].Name = "St. Louis ";  // a blank inside a team name
+        state.Teams[7].Name = " Seven    ";  // a leading blank
         // Fields never written, as zero bytes: a team name's padding, a farm team's and a
         // conference's name, an owner.
         state.Teams[2].Name = std::string("T2") + std::string(8, '\0');
@@ -369,6 +377,9 @@ TEST(BrowserCheck, EveryPageOfTheSiteReadsWhole) {
         EXPECT_EQ(page.title, titles[page.file]) << where;
         EXPECT_EQ(page.replacements, 0) << where << " holds U+FFFD";
         EXPECT_EQ(page.plantedElements, 0) << where << " holds an element a planted text made";
+        for (const std::string& attribute : page.attributes)
+            EXPECT_TRUE(kWrittenAttributes.count(attribute))
+                << where << " holds the attribute " << attribute;
         ASSERT_EQ(page.shown.size(), 2u) << where;
         if (page.shown[0] > 0) shownName.insert(where);
         if (page.shown[1] > 0) shownAddress.insert(where);
@@ -418,6 +429,13 @@ TEST(BrowserCheck, EveryPageOfTheSiteReadsWhole) {
         EXPECT_TRUE(shownAddress.count(site + "/" + league + "GMs.html")) << site;
         EXPECT_TRUE(addressLinks.count(site + "/" + league + "GMs.html")) << site;
         EXPECT_TRUE(addressLinks.count(site + "/" + league + "Rosters.html")) << site;
+    }
+    // Each team's sections carry its whole name, the leading blank left out.
+    for (const std::string page : {"Rosters.html", "Lines.html", "Futures.html",
+                                   "PlayerVitals.html", "TeamScoring.html", "Finance.html"}) {
+        const fs::path file = site.kept / "season" / ("My League" + page);
+        for (const std::string name : {"St. Louis", "Seven", "T2", kPlantedName.c_str()})
+            EXPECT_TRUE(anchors[file].count(name)) << page << " has no anchor " << name;
     }
     EXPECT_TRUE(shownName.count("season/My League2.html")) << "a box score of team 6";
     EXPECT_TRUE(shownName.count("season/My LeagueTodayGames.html"));

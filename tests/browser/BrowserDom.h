@@ -1,8 +1,9 @@
 // Reading pages as a reader's browser does: headless Chromium (Debian's chromium package) loads
 // every page from file:// into a frame of one checking page, whose script reports each page's
-// title, resolved links, anchor names, replacement characters (U+FFFD), the elements that texts
-// planted in the league could have made, and how often the page shows each of those texts, in
-// its own document, which the browser prints with --dump-dom.
+// title, resolved links, anchor names, the attribute names its elements carry, replacement
+// characters (U+FFFD), the elements that texts planted in the league could have made, and how
+// often the page shows each of those texts, in its own document, which the browser prints with
+// --dump-dom.
 #pragma once
 
 #include <cctype>
@@ -28,7 +29,8 @@ struct BrowserPage {
         std::string resolved;  // the URL the browser made of it
     };
     std::vector<Link> links;
-    std::vector<std::string> anchors;  // every NAME of an A element
+    std::vector<std::string> anchors;     // every NAME of an A element
+    std::vector<std::string> attributes;  // the name of each attribute an element has, once
     // SCRIPT elements, and B elements reading "x" or "X": what the planted texts would make if
     // a page wrote them as markup (no page writes either of its own).
     int plantedElements = 0;
@@ -148,6 +150,11 @@ window.addEventListener('load', function () {
         out.push('LINK\t' + encodeURIComponent(as[k].getAttribute('href')) + '\t' + as[k].href);
       if (as[k].hasAttribute('name')) out.push('NAME\t' + as[k].getAttribute('name'));
     }
+    var seen = {};
+    var all = doc.getElementsByTagName('*');
+    for (var k = 0; k < all.length; ++k)
+      for (var m = 0; m < all[k].attributes.length; ++m) seen[all[k].attributes[m].name] = 1;
+    for (var name in seen) out.push('ATTR\t' + name);
     var made = doc.getElementsByTagName('script').length;
     var bs = doc.getElementsByTagName('b');
     for (var k = 0; k < bs.length; ++k)
@@ -223,6 +230,7 @@ inline BrowserReport ReadInBrowser(const std::filesystem::path& chromium,
                                       second == std::string::npos ? "" : value.substr(second + 1)});
             }
             if (key == "NAME") page.anchors.push_back(value);
+            if (key == "ATTR") page.attributes.push_back(value);
             if (key == "MADE") page.plantedElements = std::stoi(value);
             if (key == "SHOWN") page.shown.push_back(std::stoi(value));
         }

@@ -25,7 +25,7 @@ using testing::EventLog;
 std::vector<std::string> GameLines(const std::string& target, int n,
                                    const core::ScheduleGameRec& r) {
     std::vector<std::string> lines = {
-        "<A HREF=" + target + ".html>" + platform::PrintNumber(n) + "  T" +
+        "<A HREF=\"" + target + ".html\">" + platform::PrintNumber(n) + "  T" +
         std::to_string(r.AwayTeam) + platform::PrintNumber(r.AwayScore) + " T" +
         std::to_string(r.HomeTeam) + platform::PrintNumber(r.HomeScore)};
     if (r.OvertimeCode != 0) lines.push_back(OvertimeMark(r.OvertimeCode));

@@ -50,7 +50,7 @@ TEST_F(ResultsPageTest, DefaultPageWithAGameAndTheNextDay) {
     const std::vector<std::string> expected = {
         "<HTML><BODY><H2>Latest Results</H2>",
         "<P>Games of Sunday, Dec 13 2026</P>",
-        "<A HREF=Metro12.html> 12   Boston 3  Toronto 4 ",
+        "<A HREF=\"Metro12.html\"> 12   Boston 3  Toronto 4 ",
         "</A><BR>",
         "<H2>Next Games</H2>",
         " 13   Boston at Toronto<BR>",
@@ -90,7 +90,7 @@ TEST_F(ResultsPageTest, PlayoffGamesLinkTheRoundsBoxScoreAndStrikeUnneededGames)
     page.AddGame(6, Game(0, 0));
     const std::vector<std::string> games(page.Lines().begin() + 2, page.Lines().end());
     const std::vector<std::string> expected = {
-        "<A HREF=Metro-R2-5.html> 5   Boston 2  Toronto 1 ",
+        "<A HREF=\"Metro-R2-5.html\"> 5   Boston 2  Toronto 1 ",
         "(3OT)",
         "</A><BR>",
         "<strike>6  Boston at Toronto</strike>",
@@ -102,7 +102,7 @@ TEST_F(ResultsPageTest, ALeagueNameWithABlankLinksItsBoxScoresEncoded) {
     state.LeagueName = "My League";
     ResultsPage page(state, kSunday);
     page.AddGame(7, Game(1, 0));
-    EXPECT_EQ(page.Lines()[2], "<A HREF=My%20League7.html> 7   Boston 1  Toronto 0 ");
+    EXPECT_EQ(page.Lines()[2], "<A HREF=\"My%20League7.html\"> 7   Boston 1  Toronto 0 ");
 }
 
 TEST(BoxScoreTarget, TheSeasonThePlayoffsAndAfterTheFinal) {
@@ -122,7 +122,7 @@ TEST(BoxScoreTarget, TheSeasonThePlayoffsAndAfterTheFinal) {
 TEST_F(ResultsPageTest, ScorelessRegularGameKeepsItsLink) {
     ResultsPage page(state, kSunday);
     page.AddGame(7, Game(0, 0, 1));
-    EXPECT_EQ(page.Lines()[2], "<A HREF=Metro7.html> 7   Boston 0  Toronto 0 ");
+    EXPECT_EQ(page.Lines()[2], "<A HREF=\"Metro7.html\"> 7   Boston 0  Toronto 0 ");
 }
 
 TEST_F(ResultsPageTest, HeaderAndFooterFilesReplaceTheDefaults) {

@@ -92,10 +92,10 @@ TEST(SeasonEndToEnd, ScheduleMadeThenPlayedToTheEnd) {
             platform::ReadTextLines(ResultsPagePath(state)).value_or(std::vector<std::string>{});
         int listed = 0;
         for (const std::string& line : page)
-            if (line.rfind("<A HREF=Metro", 0) == 0) ++listed;
+            if (line.rfind("<A HREF=\"Metro", 0) == 0) ++listed;
         EXPECT_EQ(listed, played - checkedUpTo) << "day " << days;
         for (int n = checkedUpTo + 1; n <= played; ++n) {
-            const std::string link = "<A HREF=Metro" + std::to_string(n) + ".html>";
+            const std::string link = "<A HREF=\"Metro" + std::to_string(n) + ".html\">";
             EXPECT_TRUE(std::any_of(page.begin(), page.end(),
                                     [&](const std::string& l) { return l.rfind(link, 0) == 0; }))
                 << "game " << n << " on day " << days;

@@ -71,14 +71,14 @@ protected:
     // Team t's block: from its section heading to the next one.
     std::vector<std::string> Block(int t) {
         const std::vector<std::string> body = desk.Body("Finance.html");
-        const std::string heading = "<H2><A NAME=" + NameFieldOf(t);
+        const std::string heading =
+            "<H2><A NAME=\"" + core::Condense(desk.state.Teams[t].Name) + "\">";
         auto from = std::find_if(body.begin(), body.end(),
                                  [&](const std::string& l) { return l.rfind(heading, 0) == 0; });
         auto to = std::find_if(from + 1, body.end(),
                                [](const std::string& l) { return l.rfind("<H2>", 0) == 0; });
         return {from, to};
     }
-    std::string NameFieldOf(int t) const { return desk.state.Teams[t].Name; }
 
     PageDesk desk;
 };
@@ -91,7 +91,7 @@ TEST_F(FinancePageTest, ATeamsBlock) {
     // even 10).
     EXPECT_EQ(Block(0),
               (std::vector<std::string>{
-                  "<H2><A NAME=Boston    >Boston</A></H2>",
+                  "<H2><A NAME=\"Boston\">Boston</A></H2>",
                   "<TABLE BORDER=3 CELLPADDING=2><TR><TD>Arena</TD><TD>Garden" +
                       std::string(24, ' ') + "</TD></TR>",
                   "<TR><TD>Capacity</TD><TD>0,500</TD></TR>",

@@ -49,7 +49,7 @@ TEST(FuturesPage, ProspectsAndPicksOfSixDrafts) {
     OutputFutures(desk.context);
 
     std::vector<std::string> expected = {
-        "<H2><A NAME=Boston    >Boston</A></H2>",
+        "<H2><A NAME=\"Boston\">Boston</A></H2>",
         "<H4>Prospects</H4>",
         "Pat Prospect, Quinn Young<P><H4>Draft Picks</H4>",
         "<B>Year: 2:</B> BOS 1, TOR 1<BR>",
@@ -59,7 +59,7 @@ TEST(FuturesPage, ProspectsAndPicksOfSixDrafts) {
         "<B>Year: 6:</B> <BR>",
         "<B>Year: 7:</B> <BR>",
         "<BR>",
-        "<H2><A NAME=Toronto   >Toronto</A></H2>",
+        "<H2><A NAME=\"Toronto\">Toronto</A></H2>",
         "<H4>Prospects</H4>",
         "<P><H4>Draft Picks</H4>",
     };

@@ -55,7 +55,7 @@ TEST(LinesPage, ChartSpecialSlotsAndScratches) {
     const std::string blank3 = " 3 " + std::string(89, ' ');  // an empty unit: its label
     const std::string blank4 = " 4 " + std::string(89, ' ');
     const std::vector<std::string> expected = {
-        "<H2><A NAME=Boston    >Boston</A></H2>",
+        "<H2><A NAME=\"Boston\">Boston</A></H2>",
         "<PRE><B>EVEN STRENGTH</B>",
         kForwards,
         " 1  Al Centre             Bo Left               Cy Right              Di Defence         "
@@ -87,7 +87,7 @@ TEST(LinesPage, ChartSpecialSlotsAndScratches) {
         "    Ia Suspended (Suspended)",
         "    Jo Injured (Injured)",
         "</PRE><BR>",
-        "<H2><A NAME=Toronto   >Toronto</A></H2>",
+        "<H2><A NAME=\"Toronto\">Toronto</A></H2>",
         "<PRE><B>EVEN STRENGTH</B>",
         kForwards,
         " 1 " + std::string(89, ' '),

@@ -1,14 +1,16 @@
 // The two drivers: which switches write, the order and progress of a run, the playoff tree in
-// place of or before the standings, the report at the end, and the pages left for the save to
-// flush.
+// place of or before the standings, the report at the end, the pages left for the save to flush,
+// and the links of a run's pages to every team's sections.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <utility>
 
 #include "core/DiskFlush.h"
 #include "platform/ui/ScriptedUi.h"
+#include "web/LinkCheck.h"
 #include "web/PageDesk.h"
 #include "web/PageDrivers.h"
 
@@ -117,6 +119,38 @@ TEST_F(PageDriversTest, EveryFileOfARunIsLeftForTheSaveToFlush) {
     std::sort(listed.begin(), listed.end());
     EXPECT_GT(written.size(), 16u);
     EXPECT_EQ(listed, written);
+}
+
+// Teams named with a blank inside, with markup and with a leading blank: each team's section on
+// every page is an anchor of the team's whole name, and every link to a section names it.
+TEST_F(PageDriversTest, EveryLinkToATeamsSectionFindsItsAnchor) {
+    desk.SetTeam(0, "St. Louis");
+    desk.SetTeam(1, "<b>N</b>Y&");
+    desk.SetTeam(2, " Detroit");
+    const std::vector<std::string> names = {"St. Louis", "<b>N</b>Y&", "Detroit"};
+    desk.state.League.OutputPages.fill(1);
+    AutoHTMLOutput(desk.context, ui, season::PagesFor::GameDay);
+
+    for (const char* file : {"Rosters.html", "Lines.html", "Futures.html", "PlayerVitals.html",
+                             "TeamScoring.html", "Finance.html"})
+        EXPECT_EQ(
+            testing::AttributeValues(tvk::testing::ReadFileBytes(desk.Transfer(file)), "NAME"),
+            names)
+            << file;
+    // The standings link each team to its roster, the rosters each team to five other pages.
+    std::map<std::string, int> linked;
+    int links = 0;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(desk.Transfer("x").parent_path())) {
+        for (const std::string& broken : testing::BrokenLinks(entry.path(), &links))
+            ADD_FAILURE() << entry.path().filename() << ": " << broken;
+        for (const std::string& href :
+             testing::AttributeValues(tvk::testing::ReadFileBytes(entry.path()), "HREF"))
+            if (const std::size_t hash = href.find('#'); hash != std::string::npos)
+                ++linked[testing::PercentDecoded(href.substr(hash + 1))];
+    }
+    EXPECT_EQ(linked,
+              (std::map<std::string, int>{{"St. Louis", 6}, {"<b>N</b>Y&", 6}, {"Detroit", 6}}));
 }
 
 TEST_F(PageDriversTest, OnlyTeamStatisticsLeavesTheBarAtZero) {

@@ -74,11 +74,10 @@ TEST(PageItems, RoundedPatternsTakeAHalfToTheEvenNeighbour) {
         EXPECT_EQ(Rounded(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
 }
 
-TEST(PageNames, NameFieldAnchorAndLink) {
+TEST(PageNames, NameFieldAndShownName) {
     PageDesk desk;
     desk.SetTeam(0, "Boston");
     desk.SetTeam(1, "Toronto", 0, 0, '\0');  // never written by a blank-padding writer
-    desk.SetTeam(2, "St. Louis");
     const core::LeagueState& s = desk.state;
 
     EXPECT_EQ(NameField(s, 0), "Boston    ");
@@ -86,24 +85,71 @@ TEST(PageNames, NameFieldAnchorAndLink) {
     EXPECT_EQ(TeamText(s, 1), "Toronto");
     EXPECT_EQ(NameField(s, 7), "          ");  // no such team
     EXPECT_EQ(TeamText(s, 7), "");
-    EXPECT_EQ(TeamSectionHeading(s, 1), "<H2><A NAME=Toronto   >Toronto</A></H2>");
-    EXPECT_EQ(TeamLink(s, "Rosters.html", 0, "Boston"),
-              "<A HREF=MetroRosters.html#Boston    >Boston</A>");
-    // A blank inside the name: anchor and link both end there for the browser.
-    EXPECT_EQ(TeamSectionHeading(s, 2), "<H2><A NAME=St. Louis >St. Louis</A></H2>");
-    EXPECT_EQ(TeamLink(s, "Lines.html", 2, "x"), "<A HREF=MetroLines.html#St. Louis >x</A>");
 }
 
-TEST(PageNames, AnchorsAndLinksOfANameWithMarkupAgree) {
+// The anchor's name is quoted and escaped, and every link to it carries the same name
+// percent-encoded as its fragment, so a browser decoding the fragment finds the anchor.
+TEST(PageNames, AnchorsAndLinksCarryTheWholeNameQuoted) {
+    struct Case {
+        std::string stored;  // the name field, ten characters
+        const char* heading;
+        const char* link;  // TeamLink(s, "Rosters.html", team, "x")
+    };
+    const std::vector<Case> cases = {
+        {"Boston    ", "<H2><A NAME=\"Boston\">Boston</A></H2>",
+         "<A HREF=\"MetroRosters.html#Boston\">x</A>"},
+        {std::string("Toronto") + std::string(3, '\0'), "<H2><A NAME=\"Toronto\">Toronto</A></H2>",
+         "<A HREF=\"MetroRosters.html#Toronto\">x</A>"},
+        {"Washington", "<H2><A NAME=\"Washington\">Washington</A></H2>",
+         "<A HREF=\"MetroRosters.html#Washington\">x</A>"},
+        // A blank inside the name: the whole name, not its first word.
+        {"St. Louis ", "<H2><A NAME=\"St. Louis\">St. Louis</A></H2>",
+         "<A HREF=\"MetroRosters.html#St.%20Louis\">x</A>"},
+        {"New  York ", "<H2><A NAME=\"New  York\">New  York</A></H2>",
+         "<A HREF=\"MetroRosters.html#New%20%20York\">x</A>"},
+        // A name that could end the value or start markup: escaped in the anchor, encoded in the
+        // link.
+        {"<b>\"x\"&   ",
+         "<H2><A NAME=\"&lt;b&gt;&quot;x&quot;&amp;\">&lt;b&gt;&quot;x&quot;&amp;</A></H2>",
+         "<A HREF=\"MetroRosters.html#%3Cb%3E%22x%22%26\">x</A>"},
+        {"a b=c d   ", "<H2><A NAME=\"a b=c d\">a b=c d</A></H2>",
+         "<A HREF=\"MetroRosters.html#a%20b=c%20d\">x</A>"},
+        {"#1 ?%     ", "<H2><A NAME=\"#1 ?%\">#1 ?%</A></H2>",
+         "<A HREF=\"MetroRosters.html#%231%20%3F%25\">x</A>"},
+        // Leading blanks are not part of the anchor's name (as a browser read the name before
+        // it was quoted); the heading still shows the name as stored.
+        {"  Boston  ", "<H2><A NAME=\"Boston\">  Boston</A></H2>",
+         "<A HREF=\"MetroRosters.html#Boston\">x</A>"},
+        // No name: no anchor name, and links lead to the page itself.
+        {"          ", "<H2><A></A></H2>", "<A HREF=\"MetroRosters.html\">x</A>"},
+        {std::string(10, '\0'), "<H2><A></A></H2>", "<A HREF=\"MetroRosters.html\">x</A>"},
+    };
+    for (const Case& c : cases) {
+        PageDesk desk;
+        desk.state.League.NumTeams = 1;
+        desk.state.Teams[0].Name = c.stored;
+        EXPECT_EQ(TeamSectionHeading(desk.state, 0), c.heading) << c.stored;
+        EXPECT_EQ(TeamLink(desk.state, "Rosters.html", 0, "x"), c.link) << c.stored;
+    }
+}
+
+TEST(PageNames, TeamsOutsideTheLeagueHaveNoAnchorName) {
     PageDesk desk;
-    desk.SetTeam(0, "<b>\"x\"&");
-    const core::LeagueState& s = desk.state;
-    const std::string field = "&lt;b&gt;&quot;x&quot;&amp;   ";  // ten characters, escaped
-    EXPECT_EQ(TeamSectionHeading(s, 0),
-              "<H2><A NAME=" + field + ">&lt;b&gt;&quot;x&quot;&amp;</A></H2>");
-    EXPECT_EQ(TeamLink(s, "Rosters.html", 0, TeamText(s, 0)),
-              "<A HREF=MetroRosters.html#" + field + ">&lt;b&gt;&quot;x&quot;&amp;</A>");
-    EXPECT_EQ(TeamAnchor(s, 0), "<A NAME=" + field + ">&lt;b&gt;&quot;x&quot;&amp;</A>");
+    desk.SetTeam(0, "Boston");
+    EXPECT_EQ(AnchorName(desk.state, 0), "Boston");
+    EXPECT_EQ(AnchorName(desk.state, 1), "");
+    EXPECT_EQ(AnchorName(desk.state, -1), "");
+    EXPECT_EQ(TeamAnchor(desk.state, 1), "<A></A>");
+    EXPECT_EQ(TeamLink(desk.state, "Lines.html", 1, "<x>"),
+              "<A HREF=\"MetroLines.html\">&lt;x&gt;</A>");
+}
+
+TEST(PageNames, LinksCarryTheEncodedLeagueFileNameQuoted) {
+    PageDesk desk;
+    desk.SetTeam(0, "St. Louis");
+    desk.state.LeagueName = "My \"League\"";
+    EXPECT_EQ(TeamLink(desk.state, "Lines.html", 0, "x"),
+              "<A HREF=\"My%20%22League%22Lines.html#St.%20Louis\">x</A>");
 }
 
 TEST(PageNames, MailLinksQuoteTheirTarget) {

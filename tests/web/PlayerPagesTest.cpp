@@ -53,7 +53,7 @@ TEST(PlayerVitalsPage, RowsByNumberAndTheProAverages) {
     // salary 750,000.5 -> 750,000 (the half to the even neighbour). Number 100 is never listed.
     EXPECT_EQ(desk.Body("PlayerVitals.html"),
               (std::vector<std::string>{
-                  "<H2><A NAME=Boston    >Boston</A></H2>",
+                  "<H2><A NAME=\"Boston\">Boston</A></H2>",
                   "<PRE>",
                   columns,
                   "0  *Amy Rookie               LW    21  5 ft 11  181 lbs    500,001   0 years",
@@ -61,7 +61,7 @@ TEST(PlayerVitalsPage, RowsByNumberAndTheProAverages) {
                   "12  Bob Farm                  D    19  6 ft 3   210 lbs     50,000   3 years",
                   dashes,
                   "PRO TEAM AVERAGE                   25  5 ft 11  190 lbs    750,000</PRE><P>",
-                  "<H2><A NAME=Toronto   >Toronto</A></H2>",
+                  "<H2><A NAME=\"Toronto\">Toronto</A></H2>",
                   "<PRE>",
                   columns,
                   "5   Dan Farm                  G    22  6 ft 0   190 lbs      0,800   2 years",
@@ -105,16 +105,16 @@ TEST(InjuryPage, EntriesDurationsAndInjuryNames) {
     // Classes 7 and 9 read as 6; a type past the file's end has no name; type 0 is "Injured".
     EXPECT_EQ(desk.Body("Injury.html"),
               (std::vector<std::string>{
-                  "<H3><A NAME=Boston    >Boston</A></H3>",
+                  "<H3><A NAME=\"Boston\">Boston</A></H3>",
                   "Al Hurt sidelined 2-4 weeks (Sprained ankle)<BR>"
                   "Bo Both sidelined 2-4 months (Injured)<BR>Bo Both suspended 3 games<BR>"
                   "Cy Seven sidelined indefinitely ()<BR>"
                   "Di Nine sidelined indefinitely (Knee)<BR>"
                   "Ed Out holding out<BR>Fa Away out with personal reasons<BR><BR><BR><BR>",
-                  "<H3><A NAME=Toronto   >Toronto</A></H3>",
+                  "<H3><A NAME=\"Toronto\">Toronto</A></H3>",
                   "Ha Sus suspended 2 games<BR>No injuries to report<BR>",
                   "<BR><BR><BR>",
-                  "<H3><A NAME=Montreal  >Montreal</A></H3>",
+                  "<H3><A NAME=\"Montreal\">Montreal</A></H3>",
                   "No injuries to report<BR>",
                   "<BR><BR><BR>",
               }));

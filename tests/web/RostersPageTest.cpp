@@ -62,19 +62,19 @@ const std::string kColumns =
 TEST_F(RostersPageTest, GeneralManagersLinksAndRosters) {
     OutputRosters(desk.context);
     const std::vector<std::string> body = desk.Body("Rosters.html");
-    auto links = [](const std::string& field) {
-        return "<A HREF=MetroTeamScoring.html#" + field +
-               ">[Scoring]</A><A HREF=MetroFinance.html#" + field +
-               ">[Finances]</A><A HREF=MetroPlayerVitals.html#" + field +
-               ">[Player Vitals]</A><A HREF=MetroLines.html#" + field +
-               ">[Lines]</A><A HREF=MetroFutures.html#" + field + ">[Prospects]</A>";
+    auto links = [](const std::string& name) {
+        return "<A HREF=\"MetroTeamScoring.html#" + name +
+               "\">[Scoring]</A><A HREF=\"MetroFinance.html#" + name +
+               "\">[Finances]</A><A HREF=\"MetroPlayerVitals.html#" + name +
+               "\">[Player Vitals]</A><A HREF=\"MetroLines.html#" + name +
+               "\">[Lines]</A><A HREF=\"MetroFutures.html#" + name + "\">[Prospects]</A>";
     };
     // Rows by position, then place: condition 5 takes two columns, "3S", "HO", "PB"; status 215
     // is class 6 ("IN"); a skater's rating 0 is "0", a goalie's defence 0 "NA".
     const std::vector<std::string> boston = {
-        "<H2><A NAME=Boston    >Boston</A></H2>",
+        "<H2><A NAME=\"Boston\">Boston</A></H2>",
         "General Manager: <A HREF=\"mailto:bob@example.org\">Bob Owner</A><BR>",
-        links("Boston    "),
+        links("Boston"),
         "<H3>Pro Roster</H3>",
         kColumns,
         " 9 Al Centre               C L  OK    60 60 60 60 60 60 60 60 60 60 60 60 60 65",
@@ -94,8 +94,8 @@ TEST_F(RostersPageTest, GeneralManagersLinksAndRosters) {
     EXPECT_EQ(std::vector<std::string>(body.begin(), body.begin() + boston.size()), boston);
     // An owner of zero bytes has no line; sections without players keep their frame.
     const std::vector<std::string> toronto = {
-        "<H2><A NAME=Toronto   >Toronto</A></H2>",
-        links("Toronto   "),
+        "<H2><A NAME=\"Toronto\">Toronto</A></H2>",
+        links("Toronto"),
         "<H3>Pro Roster</H3>",
         kColumns,
         "</PRE>",

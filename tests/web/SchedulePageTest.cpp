@@ -73,14 +73,14 @@ TEST_F(SchedulePageTest, DaysResultsDeadlineAndGamesToCome) {
         testing::kGenerator,
         "<HTML><BODY><H2>Season Schedule</H2>",
         "Day 1 <BR>",
-        "<A HREF=Metro1.html> 1   Boston 3  Toronto 2 (OT)",
+        "<A HREF=\"Metro1.html\"> 1   Boston 3  Toronto 2 (OT)",
         "</A>",
         "<BR>",
         " 2   Chicago at Detroit<BR>",
         "<HR width=50%>TRADE DEADLINE<HR width=50%>",
         "<BR>Day 2 <BR> ",
         " 3   Toronto at Boston<BR>",
-        "<A HREF=Metro4.html> 4   Detroit 4  Chicago 1 ",
+        "<A HREF=\"Metro4.html\"> 4   Detroit 4  Chicago 1 ",
         "</A>",
         "<BR>",
         "</BODY></HTML>",
@@ -100,7 +100,7 @@ TEST_F(SchedulePageTest, GameTwelveAndThirteenAsTheyAppear) {
     ASSERT_EQ(body.size(), 17u);
     EXPECT_EQ(body[0], "Day 1 <BR>");
     EXPECT_EQ(body[1], " 1   Club4 at Club5<BR>");
-    EXPECT_EQ(body[12], "<A HREF=Metro12.html> 12   Boston 3  Toronto 2 (OT)");
+    EXPECT_EQ(body[12], "<A HREF=\"Metro12.html\"> 12   Boston 3  Toronto 2 (OT)");
     EXPECT_EQ(body[13], "</A>");
     EXPECT_EQ(body[14], "<BR>");
     EXPECT_EQ(body[15], "<BR>Day 2 <BR> ");
@@ -112,7 +112,7 @@ TEST_F(SchedulePageTest, PlayoffRoundPageLinksAndStrikes) {
     WriteSchedule({{0, 1, true, 3, 2, 1}, {0, 1, true, 0, 0}, {0, 1}});
     const std::vector<std::string> expected = {
         "Day 1 <BR>",
-        "<A HREF=Metro-R2-1.html> 1   Boston 3  Toronto 2 (OT)",
+        "<A HREF=\"Metro-R2-1.html\"> 1   Boston 3  Toronto 2 (OT)",
         "</A>",
         "<BR>",
         "<HR width=50%>TRADE DEADLINE<HR width=50%>",
@@ -134,7 +134,7 @@ TEST_F(SchedulePageTest, AfterTheFinalTheSeasonPageLinksTheFinalsBoxScores) {
     WriteSchedule({{0, 1, true, 3, 2}, {0, 1, true, 0, 0}});
     const std::vector<std::string> expected = {
         "Day 1 <BR>",
-        "<A HREF=Metro-R4-1.html> 1   Boston 3  Toronto 2 ",
+        "<A HREF=\"Metro-R4-1.html\"> 1   Boston 3  Toronto 2 ",
         "</A>",
         "<BR>",
         "<HR width=50%>TRADE DEADLINE<HR width=50%>",
@@ -150,10 +150,10 @@ TEST_F(SchedulePageTest, OvertimeSuffixes) {
         int code;
         const char* line;
     };
-    for (const Case& c : {Case{1, "<A HREF=Metro1.html> 1   Boston 3  Toronto 2 (OT)"},
-                          Case{3, "<A HREF=Metro1.html> 1   Boston 3  Toronto 2 (3OT)"},
-                          Case{0, "<A HREF=Metro1.html> 1   Boston 3  Toronto 2 "},
-                          Case{102, "<A HREF=Metro1.html> 1   Boston 3  Toronto 2 (2SO)"}}) {
+    for (const Case& c : {Case{1, "<A HREF=\"Metro1.html\"> 1   Boston 3  Toronto 2 (OT)"},
+                          Case{3, "<A HREF=\"Metro1.html\"> 1   Boston 3  Toronto 2 (3OT)"},
+                          Case{0, "<A HREF=\"Metro1.html\"> 1   Boston 3  Toronto 2 "},
+                          Case{102, "<A HREF=\"Metro1.html\"> 1   Boston 3  Toronto 2 (2SO)"}}) {
         WriteSchedule({{0, 1, true, 3, 2, c.code}});
         EXPECT_EQ(Body().at(1), c.line) << c.code;
     }

@@ -128,12 +128,12 @@ TEST_F(StandingsLineTest, LayoutAConferenceAndDivision) {
     standings.Marks[0] = 'x';
     const std::string conference = Line(0, 13, 10, StandingsSection::Conference);
     EXPECT_EQ(conference,
-              "x<A HREF=MetroRosters.html#Boston    >Boston</A>    "
+              "x<A HREF=\"MetroRosters.html#Boston\">Boston</A>    "
               "   10   6   3   1   13   30  20  .650   4  1  0   3  2  1   1  2  0   6-3-1  W3");
     EXPECT_EQ(Visible(conference).size(), 90u);
     EXPECT_EQ(Visible(conference).find("   10"), 11u);  // mark and name take 11
     EXPECT_EQ(Line(0, 13, 10, StandingsSection::Division),
-              "<A HREF=MetroRosters.html#Boston    >Boston</A>     "
+              "<A HREF=\"MetroRosters.html#Boston\">Boston</A>     "
               "   10   6   3   1   13   30  20  .650   4  1  0   3  2  1   1  2  0   6-3-1  W3");
 }
 
@@ -152,7 +152,7 @@ TEST_F(StandingsLineTest, LayoutBModernWithTheShootOut) {
     const std::string line = Line(1, 12, 9, StandingsSection::Conference);
     EXPECT_EQ(
         line,
-        "<A HREF=MetroRosters.html#Toronto   >Toronto</A>    "
+        "<A HREF=\"MetroRosters.html#Toronto\">Toronto</A>    "
         "    9   5   2   1   1  12   25  24  .666   2  2  1   3  1  0   1  1   1  1   5-4-1  L0");
     EXPECT_EQ(Visible(line).size(), 97u);
 }
@@ -164,7 +164,7 @@ TEST_F(StandingsLineTest, LayoutCModernWithoutTheShootOut) {
     standings.Marks[2] = 'z';
     const std::string line = Line(2, 15, 10, StandingsSection::Conference);
     EXPECT_EQ(line,
-              "z<A HREF=MetroRosters.html#Washington>Washington</A>"
+              "z<A HREF=\"MetroRosters.html#Washington\">Washington</A>"
               "   10   7  1  1  1  15  28  15  .750   5  0  0   4  1  1   1  1  1   7-2-1  T4");
     EXPECT_EQ(Visible(line).size(), 89u);
 }
@@ -235,17 +235,19 @@ TEST_F(StandingsPageTest, SectionsMarksLegendAndPlayoffLine) {
         "              GP   W   L   T  Pts   GF  GA   PCT   W  L  T   W  L  T   W  L  T   Lst10 "
         "STK";
     const std::string boston =
-        "<A HREF=MetroRosters.html#Boston    >Boston</A>    "
+        "<A HREF=\"MetroRosters.html#Boston\">Boston</A>    "
         "    2   2   0   0    4    7   3 1.000   1  0  0   2  0  0   0  0  0   2-0-0  W2";
     const std::string toronto =
-        "<A HREF=MetroRosters.html#Toronto   >Toronto</A>   "
+        "<A HREF=\"MetroRosters.html#Toronto\">Toronto</A>   "
         "    2   0   2   0    0    3   7  .000   0  1  0   0  2  0   0  0  0   0-2-0  L2";
     const std::string chicago =
-        "<A HREF=MetroRosters.html#Chicago   >Chicago</A>   "
+        "<A HREF=\"MetroRosters.html#Chicago\">Chicago</A>   "
         "    2   1   0   1    3    3   2  .750   1  0  0   1  0  1   0  0  0   1-0-1  T1";
     const std::string washington =
-        "<A HREF=MetroRosters.html#Washington>Washington</A>"
+        "<A HREF=\"MetroRosters.html#Washington\">Washington</A>"
         "    2   0   1   1    1    2   3  .250   0  0  1   0  1  1   0  0  0   0-1-1  T1";
+    // A division's line: no mark, a blank in its place after the name's blanks.
+    const auto unmarked = [](std::string line) { return line.insert(line.find("</A>") + 4, " "); };
     const std::vector<std::string> expected = {
         "<HTML><TITLE>Metro Standings</TITLE>",
         testing::kGenerator,
@@ -271,18 +273,18 @@ TEST_F(StandingsPageTest, SectionsMarksLegendAndPlayoffLine) {
         "<H3>Atlantic Division</H3>",
         headA1,
         headA2,
-        boston.substr(0, 51) + " " + boston.substr(51),
+        unmarked(boston),
         "</PRE>",
         "<H3>Central Division</H3>",
         headA1,
         headA2,
-        toronto.substr(0, 51) + " " + toronto.substr(51),
+        unmarked(toronto),
         "</PRE>",
         "<H3>Pacific Division</H3>",
         headA1,
         headA2,
-        chicago.substr(0, 51) + " " + chicago.substr(51),
-        washington.substr(0, 51) + " " + washington.substr(51),
+        unmarked(chicago),
+        unmarked(washington),
         "</PRE>",
         "<H3>Mountain Division</H3>",
         headA1,

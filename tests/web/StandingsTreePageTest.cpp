@@ -82,15 +82,15 @@ TEST_F(StandingsTreeTest, TopFourInTheFinalAsWritten) {
     Series(3, 0, 3, 0, 0, 0);  // the final, not yet started
     const std::map<int, std::vector<std::string>> conferenceFinals = {
         {4,
-         {"<A HREF=MetroRosters.html#Toronto   >Toronto</A>    2<BR>",
-          "<A HREF=MetroRosters.html#Boston    >Boston</A>     4<BR><BR>"}},
+         {"<A HREF=\"MetroRosters.html#Toronto\">Toronto</A>    2<BR>",
+          "<A HREF=\"MetroRosters.html#Boston\">Boston</A>     4<BR><BR>"}},
         {12,
-         {"<A HREF=MetroRosters.html#Washington>Washington</A> 4<BR>",
-          "<A HREF=MetroRosters.html#Chicago   >Chicago</A>    1<BR><BR>"}},
+         {"<A HREF=\"MetroRosters.html#Washington\">Washington</A> 4<BR>",
+          "<A HREF=\"MetroRosters.html#Chicago\">Chicago</A>    1<BR><BR>"}},
     };
     const std::vector<std::string> final = {
-        "<A HREF=MetroRosters.html#Washington>Washington</A> 0<BR>",
-        "<A HREF=MetroRosters.html#Boston    >Boston</A>     0<BR><BR>"};
+        "<A HREF=\"MetroRosters.html#Washington\">Washington</A> 0<BR>",
+        "<A HREF=\"MetroRosters.html#Boston\">Boston</A>     0<BR><BR>"};
 
     std::vector<std::string> expected = {"<H2>Playoff Tree</H2>", "<TABLE>", Heads(2)};
     for (int row = 1; row <= 15; ++row) {

@@ -130,7 +130,7 @@ TEST_F(TeamScoringPageTest, BlocksOfTheTeamsThatPlayed) {
     EXPECT_EQ(
         desk.Body("TeamScoring.html"),
         (std::vector<std::string>{
-            "<H2><A NAME=Boston    >Boston</A></H2>",
+            "<H2><A NAME=\"Boston\">Boston</A></H2>",
             "<PRE>",
             "SCORING",
             kScoringColumns,
@@ -146,7 +146,7 @@ TEST_F(TeamScoringPageTest, BlocksOfTheTeamsThatPlayed) {
             // Goalies without minutes: ten games of 60 minutes.
             "Boston Totals               BOS  10  600  0.00   6   2   1   1   0   0    0   N/A",
             "</PRE><BR>",
-            "<H2><A NAME=Toronto   >Toronto</A></H2>",
+            "<H2><A NAME=\"Toronto\">Toronto</A></H2>",
             "<PRE>",
             "SCORING",
             kScoringColumns,
@@ -182,7 +182,7 @@ TEST_F(TeamScoringPageTest, BlocksOfTheTeamsThatPlayed) {
             std::string(84, '-'),
             "Toronto Totals              TOR  15  840  2.57   8   4   1   2   1  36  400  .910",
             "</PRE><BR>",
-            "<H2><A NAME=Montreal  >Montreal</A></H2>",
+            "<H2><A NAME=\"Montreal\">Montreal</A></H2>",
         }));
     EXPECT_EQ(tvk::testing::ReadFileBytes(desk.state.SwapCsr), csr);
     EXPECT_EQ(desk.Page("TeamScoring.html")[0], "<HTML><TITLE>Metro Team Scoring</TITLE>");
@@ -207,21 +207,21 @@ TEST_F(TeamScoringPageTest, EveryTeamHasItsSectionBeforeItsFirstGame) {
     for (int t = 0; t < 3; ++t) SetRecord(t, 0, 0, 0, 0);
     OutputTeamScoring(desk.context);
     EXPECT_EQ(desk.Body("TeamScoring.html"), (std::vector<std::string>{
-                                                 "<H2><A NAME=Boston    >Boston</A></H2>",
-                                                 "<H2><A NAME=Toronto   >Toronto</A></H2>",
-                                                 "<H2><A NAME=Montreal  >Montreal</A></H2>",
+                                                 "<H2><A NAME=\"Boston\">Boston</A></H2>",
+                                                 "<H2><A NAME=\"Toronto\">Toronto</A></H2>",
+                                                 "<H2><A NAME=\"Montreal\">Montreal</A></H2>",
                                              }));
 
     // Every "[Scoring]" link of the rosters page finds its section.
     OutputRosters(desk.context);
     const std::string rosters = tvk::testing::ReadFileBytes(desk.Transfer("Rosters.html"));
     const std::vector<std::string> names = testing::AttributeValues(
-        tvk::testing::ReadFileBytes(desk.Transfer("TeamScoring.html")), "NAME=");
+        tvk::testing::ReadFileBytes(desk.Transfer("TeamScoring.html")), "NAME");
     int links = 0;
-    for (const std::string& href : testing::AttributeValues(rosters, "HREF=")) {
+    for (const std::string& href : testing::AttributeValues(rosters, "HREF")) {
         if (!href.starts_with("MetroTeamScoring.html#")) continue;
         ++links;
-        const std::string anchor = href.substr(href.find('#') + 1);
+        const std::string anchor = testing::PercentDecoded(href.substr(href.find('#') + 1));
         EXPECT_NE(std::find(names.begin(), names.end(), anchor), names.end()) << href;
     }
     EXPECT_EQ(links, 3);
