@@ -186,23 +186,35 @@ TEST_F(GamesTest, RestAllAndExit) {
     EXPECT_FALSE(State().LeagueChanged);  // saved on closing
 }
 
-// With the program's own boxes: a box the game window asks for belongs to the game window, not to
-// the main window, so the game window stays in front once it is answered.
-TEST(GamesWindow, ItsBoxesBelongToIt) {
+// The game window, active, beside a main window, with the program's own boxes.
+class GamesWithBoxes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        league.WriteSchedule({{0, 1}, {2, 3}});
+        mainWindow.show();
+        window = new Games(*league.state, ui, clock, team, hooks, 99);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    void TearDown() override {
+        if (window) window->close();
+        QCoreApplication::processEvents();
+    }
+
     testing::PlayableLeague league;
-    league.WriteSchedule({{0, 1}, {2, 3}});
     QWidget mainWindow;
-    mainWindow.show();
-    platform::QtUi ui(&mainWindow);
+    platform::QtUi ui{&mainWindow};
     platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
     team::TeamState team;
     testing::EventLog log;
     testing::LoggingHooks hooks{log};
-    QPointer<Games> window = new Games(*league.state, ui, clock, team, hooks, 99);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QPointer<Games> window;
+};
 
+// A box the game window asks for belongs to the game window, not to the main window, so the game
+// window stays in front once it is answered.
+TEST_F(GamesWithBoxes, ItsBoxesBelongToIt) {
     window->findChild<QLineEdit*>("BulkGameTextbox")->setText("abc");
     QWidget* parent = nullptr;
     QString text;
@@ -218,28 +230,12 @@ TEST(GamesWindow, ItsBoxesBelongToIt) {
     EXPECT_EQ(parent, window.data());
     EXPECT_EQ(text, "The number of game days must be a whole number from 1 to 32767.");
     EXPECT_EQ(league.Game(1).Played, 0);
-    window->close();
-    QCoreApplication::processEvents();
 }
 
 // The questions of a run belong to the game window even where the window system has handed the
 // activation to the main window after the box before (the "Auto-Set Lines" question follows the
 // "Full Season" one), so that answering them leaves the game window in front.
-TEST(GamesWindow, TheQuestionsOfARunBelongToItWhateverIsActive) {
-    testing::PlayableLeague league;
-    league.WriteSchedule({{0, 1}, {2, 3}});
-    QWidget mainWindow;
-    mainWindow.show();
-    platform::QtUi ui(&mainWindow);
-    platform::FixedClock clock{{2026, 12, 13, 20, 0, 0}};
-    team::TeamState team;
-    testing::EventLog log;
-    testing::LoggingHooks hooks{log};
-    QPointer<Games> window = new Games(*league.state, ui, clock, team, hooks, 99);
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-
+TEST_F(GamesWithBoxes, TheQuestionsOfARunBelongToItWhateverIsActive) {
     std::vector<std::pair<QString, QWidget*>> asked;  // title and parent of each box
     std::function<void()> answer = [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -263,8 +259,6 @@ TEST(GamesWindow, TheQuestionsOfARunBelongToItWhateverIsActive) {
     EXPECT_EQ(asked[0], std::make_pair(QString("Full Season"), static_cast<QWidget*>(window)));
     EXPECT_EQ(asked[1], std::make_pair(QString("Auto-Set Lines"), static_cast<QWidget*>(window)));
     EXPECT_EQ(league.Game(2).Played, core::kTrue16);
-    window->close();
-    QCoreApplication::processEvents();
 }
 
 // A run keeps the game window in front: when another window of the program comes in front
