@@ -22,20 +22,25 @@ FlushWatch::~FlushWatch() {
     watching = outer_;
 }
 
+bool FlushWatch::Failing(const std::filesystem::path& path) const {
+    if (std::find(failing_.begin(), failing_.end(), path) == failing_.end()) return false;
+    errno = EIO;
+    return true;
+}
+
 bool FlushToDisk(int fd, const std::filesystem::path& path) {
     if (watching != nullptr) {
         watching->flushed_.push_back(path);
-        const auto& failing = watching->failing_;
-        if (std::find(failing.begin(), failing.end(), path) != failing.end()) {
-            errno = EIO;
-            return false;
-        }
+        if (watching->Failing(path)) return false;
     }
     return ::fsync(fd) == 0;
 }
 
 bool FlushFileSystemToDisk(int fd, const std::filesystem::path& path) {
-    if (watching != nullptr) watching->fileSystems_.push_back(path);
+    if (watching != nullptr) {
+        watching->fileSystems_.push_back(path);
+        if (watching->Failing(path)) return false;
+    }
     return ::syncfs(fd) == 0;
 }
 

@@ -29,12 +29,14 @@ public:
     const std::vector<std::filesystem::path>& Flushed() const { return flushed_; }
     // The file systems flushed whole (FlushFileSystemToDisk), each named as it was given.
     const std::vector<std::filesystem::path>& FileSystems() const { return fileSystems_; }
-    // Every later flush of `path` fails.
+    // Every later flush of `path` fails, and so does every flush of a whole file system made
+    // through `path`.
     void Fail(const std::filesystem::path& path) { failing_.push_back(path); }
 
 private:
     friend bool FlushToDisk(int fd, const std::filesystem::path& path);
     friend bool FlushFileSystemToDisk(int fd, const std::filesystem::path& path);
+    bool Failing(const std::filesystem::path& path) const;
     FlushWatch* outer_;
     std::vector<std::filesystem::path> flushed_;
     std::vector<std::filesystem::path> fileSystems_;

@@ -50,9 +50,9 @@ std::FILE* CreateNewFile(const fs::path& path, std::string& reason) {
 }
 
 // Writes `bytes` as the whole content of a new file at `path` (CreateNewFile), flushed to the
-// disk when `sync` is set.
+// disk when `sync` is set; `written`, when given, receives the file written.
 bool WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes, bool sync,
-               std::string& reason) {
+               std::string& reason, FileId* written = nullptr) {
     std::FILE* raw = CreateNewFile(path, reason);
     if (!raw) return false;
     FilePtr f(raw);
@@ -63,6 +63,14 @@ bool WriteFile(const fs::path& path, std::span<const std::uint8_t> bytes, bool s
     if (std::fflush(f.get()) != 0 || (sync && !FlushToDisk(::fileno(f.get()), path))) {
         reason = ErrnoText();
         return false;
+    }
+    if (written) {
+        struct stat info {};
+        if (::fstat(::fileno(f.get()), &info) != 0) {
+            reason = ErrnoText();
+            return false;
+        }
+        *written = FileIdOf(info);
     }
     if (std::fclose(f.release()) != 0) {
         reason = ErrnoText();
@@ -160,14 +168,24 @@ bool FileTransaction::StageBytes(const fs::path& target, std::span<const std::ui
     fs::path temp = TempFileFor(target);
     std::string reason;
     std::error_code ec;
-    if (!WriteFile(temp, bytes, flush_, reason)) {
+    FileId written;
+    if (!WriteFile(temp, bytes, flush_, reason, &written)) {
         fs::remove(temp, ec);
         return Fail(target, reason);
     }
     fs::file_status old = fs::status(target, ec);
     if (!ec && fs::is_regular_file(old)) SetNewFilePermissions(temp, old.permissions(), false);
-    steps_.push_back({target, temp});
+    steps_.push_back({target, temp, written});
     return true;
+}
+
+std::optional<FileId> FileTransaction::StagedFile(const fs::path& target) const {
+    for (auto step = steps_.rbegin(); step != steps_.rend(); ++step)
+        if (step->target == target) {
+            if (step->temp.empty()) return std::nullopt;
+            return step->written;
+        }
+    return std::nullopt;
 }
 
 bool FileTransaction::StageCopy(const fs::path& target, const fs::path& source) {
@@ -178,7 +196,7 @@ bool FileTransaction::StageCopy(const fs::path& target, const fs::path& source) 
 
 bool FileTransaction::StageDelete(const fs::path& target) {
     if (StagedTargetIsReadOnly(target)) return false;
-    steps_.push_back({target, {}});
+    steps_.push_back({target, {}, {}});
     return true;
 }
 

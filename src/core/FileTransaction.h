@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "core/CommitRecord.h"
+#include "core/FileId.h"
 #include "core/FileResult.h"
 
 namespace tvk::core {
@@ -54,6 +56,10 @@ public:
     bool StageCopy(const std::filesystem::path& target, const std::filesystem::path& source);
     // Stages the deletion of `target` (nothing happens at commit when it does not exist).
     bool StageDelete(const std::filesystem::path& target);
+    // The new file staged for `target`, as written (through the descriptor that wrote it): after
+    // the commit the file at `target` is this one until something else is put there. nullopt
+    // when no new file is staged for `target`.
+    std::optional<FileId> StagedFile(const std::filesystem::path& target) const;
 
     // Renames every staged file over its target and deletes the staged deletions, in the order
     // they were staged. First every target is checked: when one cannot be replaced (a folder
@@ -81,6 +87,7 @@ private:
     struct Step {
         std::filesystem::path target;
         std::filesystem::path temp;  // empty for a deletion
+        FileId written;              // the new file, for a replacement
     };
     bool StagedTargetIsReadOnly(const std::filesystem::path& target);
     bool TargetsCanBeReplaced();

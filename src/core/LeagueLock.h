@@ -27,7 +27,7 @@ public:
     // Takes the lock of the league of base path `base`. HeldElsewhere when another program (or
     // another LeagueLock) holds it. When the league has no league record file and the lock file
     // cannot be made, nothing is locked and the result is Acquired: the load then reports the
-    // missing files.
+    // missing files. A link at the lock file's name is refused (Failed, naming the lock file).
     platform::LockResult Acquire(const std::filesystem::path& base);
     // Lets go of the lock (also done when the object goes).
     void Release();

@@ -75,9 +75,13 @@ FileResult WritePageBytes(const LeagueState& state, const std::filesystem::path&
                           std::span<const std::uint8_t> bytes) {
     FileTransaction tx;
     tx.LeaveUnflushed();
-    if (tx.StageBytes(page, bytes) && tx.Commit()) {
-        state.PagesToFlush.Add(page);
-        return FileResult::Ok();
+    if (tx.StageBytes(page, bytes)) {
+        // Known from its write, so that the save flushes this file and no other put at its name.
+        const FileId written = *tx.StagedFile(page);
+        if (tx.Commit()) {
+            state.PagesToFlush.Add(page, written);
+            return FileResult::Ok();
+        }
     }
     const std::string& reason = tx.FailureReason();
     return FileResult::Failed(page, reason.empty() ? "the file cannot be written" : reason);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <unordered_set>
 
 #include "core/DiskFlush.h"
 
@@ -40,19 +41,27 @@ bool FlushFolderIfThere(const fs::path& path, std::string& reason) {
     return flushed;
 }
 
-// Flushes the page at `path`; true when done, and when the page there is no longer the file the
-// program wrote (deleted, or replaced by a link or anything but a file: whoever can write to the
-// pages' folder must not be able to stop the league's save).
-bool FlushPageIfThere(const fs::path& path, std::string& reason) {
+// True when `info` is the page the program wrote as `written`.
+bool IsWrittenPage(const struct stat& info, FileId written) {
+    return S_ISREG(info.st_mode) && FileIdOf(info) == written;
+}
+
+// Flushes the page at `path`, written as the file `written`; true when done, and when the page
+// there is no longer that file (deleted, or replaced by another file, a link or a folder).
+bool FlushPageIfThere(const fs::path& path, FileId written, std::string& reason) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return true;
-        reason = std::strerror(errno);
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP) return true;
+        // Only the page as written fails the save when it cannot be opened.
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !IsWrittenPage(info, written)) return true;
+        reason = std::strerror(error);
         return false;
     }
     struct stat info {};
     bool flushed = ::fstat(fd, &info) == 0;
-    if (flushed && S_ISREG(info.st_mode)) flushed = FlushToDisk(fd, path);
+    if (flushed && IsWrittenPage(info, written)) flushed = FlushToDisk(fd, path);
     if (!flushed) reason = std::strerror(errno);
     ::close(fd);
     return flushed;
@@ -62,19 +71,21 @@ bool FlushPageIfThere(const fs::path& path, std::string& reason) {
 
 PageFlushList& PageFlushList::operator=(const PageFlushList& other) {
     if (this != &other)
-        for (const fs::path& page : other.pages_) Add(page);
+        for (const fs::path& page : other.pages_)
+            if (files_.emplace(page.native(), other.files_.at(page.native())).second)
+                pages_.push_back(page);
     return *this;
 }
 
-void PageFlushList::Add(const fs::path& page) {
-    if (listed_.insert(page.native()).second) pages_.push_back(page);
+void PageFlushList::Add(const fs::path& page, FileId written) {
+    if (files_.insert_or_assign(page.native(), written).second) pages_.push_back(page);
 }
 
 FileResult PageFlushList::Flush() {
     FileResult flushed = pages_.size() > kOneByOne ? FlushFileSystems() : FlushOneByOne();
     if (flushed) {
         pages_.clear();
-        listed_.clear();
+        files_.clear();
     }
     return flushed;
 }
@@ -84,7 +95,7 @@ FileResult PageFlushList::FlushOneByOne() const {
     std::unordered_set<std::string> seen;
     std::string reason;
     for (const fs::path& page : pages_) {
-        if (!FlushPageIfThere(page, reason))
+        if (!FlushPageIfThere(page, files_.at(page.native()), reason))
             return FileResult::Failed(page, "the page cannot be flushed to the disk: " + reason);
         fs::path folder = FolderOf(page);
         if (seen.insert(folder.native()).second) folders.push_back(std::move(folder));

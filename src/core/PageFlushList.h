@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
+#include "core/FileId.h"
 #include "core/FileResult.h"
 
 namespace tvk::core {
@@ -20,12 +21,14 @@ class PageFlushList {
 public:
     PageFlushList() = default;
     // A copy lists the same pages. A list given another's value keeps its own pages and adds the
-    // other's, so that no page is dropped before a save has flushed it.
+    // other's, so that no page is dropped before a save has flushed it; a page both list keeps
+    // the file this list knows it as.
     PageFlushList(const PageFlushList&) = default;
     PageFlushList& operator=(const PageFlushList& other);
 
-    // Lists `page`, just written in place; a page written again stays listed once.
-    void Add(const std::filesystem::path& page);
+    // Lists `page`, just written in place as the file `written`; a page written again stays
+    // listed once, as the file written last.
+    void Add(const std::filesystem::path& page, FileId written);
     // The pages listed, in the order first written.
     const std::vector<std::filesystem::path>& Pages() const { return pages_; }
 
@@ -33,9 +36,10 @@ public:
     // the list. Up to kOneByOne pages (a game day's) are flushed one by one, then each folder
     // that holds them once; more (a season's) at once, through one flush of each file system
     // that holds their folders, which is many times quicker than as many flushes of single files.
-    // A page or folder no longer there is passed over, and so is a page replaced since by a link
-    // or anything but a file (not the page the program wrote). On failure names the file or
-    // folder and the reason, and keeps the list.
+    // A page or folder no longer there is passed over, and so is a page that is no longer the
+    // file the program wrote (replaced since by another file, a link or a folder): whoever can
+    // write to the pages' folder must not be able to stop the league's save. On failure names the
+    // file or folder and the reason, and keeps the list.
     FileResult Flush();
     static constexpr std::size_t kOneByOne = 64;
 
@@ -43,8 +47,8 @@ private:
     FileResult FlushOneByOne() const;
     FileResult FlushFileSystems() const;
 
-    std::vector<std::filesystem::path> pages_;  // in the order first written
-    std::unordered_set<std::string> listed_;
+    std::vector<std::filesystem::path> pages_;       // in the order first written
+    std::unordered_map<std::string, FileId> files_;  // each page's file as written last
 };
 
 }  // namespace tvk::core

@@ -21,6 +21,17 @@ LockResult Failure(const std::filesystem::path& path, int error) {
     return {LockResult::Outcome::Failed, path, std::strerror(error), error};
 }
 
+// The failure of an open refused because a link stands at the name.
+LockResult LinkRefused(const std::filesystem::path& path) {
+    return {LockResult::Outcome::Failed, path,
+            "A link stands at that name, and TVK takes its lock only on a file of its own.", ELOOP};
+}
+
+bool IsLink(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 // True when `fd` is still the file that stands under `path`.
 bool StillNamed(int fd, const std::filesystem::path& path) {
     struct stat open {};
@@ -50,11 +61,17 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 
 LockResult FileLock::Acquire(const std::filesystem::path& path, Mode mode) {
     Release();
-    const int flags =
-        mode == Mode::ExistingFile ? O_RDONLY | O_CLOEXEC : O_RDWR | O_CREAT | O_CLOEXEC;
+    // A lock file that may be created is never opened through a link: a link planted at its name
+    // would have the open create (or lock) whatever file it names.
+    const int flags = mode == Mode::ExistingFile ? O_RDONLY | O_CLOEXEC
+                                                 : O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const int fd = ::open(path.c_str(), flags, 0644);
-        if (fd < 0) return Failure(path, errno);
+        if (fd < 0) {
+            const int error = errno;
+            if (error == ELOOP && IsLink(path)) return LinkRefused(path);
+            return Failure(path, error);
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);

@@ -40,7 +40,9 @@ public:
 
     // Takes the lock of `path` (letting go of one held before). A file of CreateAndRemove that
     // its holder deletes while this one waits for it is not taken: the lock is taken on the file
-    // that stands under the name.
+    // that stands under the name. In the modes that create the file, a link at `path` (to a file
+    // or to nothing) is refused, Failed with a reason that says so: nothing is opened or created
+    // where it points.
     LockResult Acquire(const std::filesystem::path& path, Mode mode);
     // Lets go of the lock (also done when the object goes).
     void Release();

@@ -15,7 +15,7 @@ public:
     // Creates the lock file in `folder` when missing and takes it. HeldElsewhere when another
     // process, or another InstanceLock of this one, holds it; Failed, naming the file and the
     // reason, when the file cannot be opened or locked (a folder that cannot be written, a folder
-    // of that name).
+    // or a link of that name).
     LockResult Acquire(const std::filesystem::path& folder);
     // Lets go of the lock (also done when the object goes). The file stays.
     void Release() { lock_.Release(); }

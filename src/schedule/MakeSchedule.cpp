@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/FileTransaction.h"
 #include "core/LeagueFiles.h"
 #include "core/LeagueState.h"
 #include "core/MainCommands.h"
@@ -109,7 +110,9 @@ bool StoreSchedule(const core::LeagueState& state, const std::vector<PlacedGame>
         scdOld = core::FindLeagueFile(state.LastLeague, kKeptLegacyExtension);
         hasLegacy = core::LeagueFileExists(state.LastLeague, core::LeagueFile::Scd);
     }
-    if (hasLegacy && !fs::copy_file(scd, scdOld, fs::copy_options::overwrite_existing, ec)) {
+    // The kept copy replaces what stands at its name (a new file renamed into place), so a link
+    // planted there is never written through.
+    if (hasLegacy && !core::ReplaceFileWithCopy(scdOld, scd)) {
         failedPath = scdOld;
         fs::remove(temp, ec);
         return false;

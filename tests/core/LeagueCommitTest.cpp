@@ -7,6 +7,7 @@
 
 #include "LeagueFileFixture.h"
 #include "core/CommitRecord.h"
+#include "core/DiskFlush.h"
 #include "core/FileTransaction.h"
 #include "core/LeagueCommit.h"
 #include "core/LeagueSave.h"
@@ -106,6 +107,48 @@ TEST(LeagueCommit, ASaveStoppedAfterAnyRenameIsFinishedByTheNextLoad) {
             }
         }
     }
+}
+
+// Before the first league file is replaced, every new league file and the commit record are on
+// the disk, and so are their names in the league's folder: the new files, then the folder, then
+// the record, then the folder again. A crash after that point finds the whole new set.
+TEST(LeagueCommit, TheSaveFlushesItsNewFilesAndItsRecordBeforeItsFirstRename) {
+    Fixture f;
+    ASSERT_EQ(f.Load(), LoadResult::Loaded);
+    PlayGameOne(f.state);
+    const fs::path folder = f.base.parent_path();
+    FlushWatch watch;
+    std::vector<fs::path> flushed;  // when the first rename is about to be made
+    ASSERT_EQ(SaveLg(f.state, f.ui,
+                     [&](std::size_t done) {
+                         if (done == 0) flushed = watch.Flushed();
+                         return false;
+                     }),
+              SaveResult::Saved);
+    auto positions = [&](const fs::path& file) {
+        std::vector<std::size_t> at;
+        for (std::size_t i = 0; i < flushed.size(); ++i)
+            if (flushed[i] == file) at.push_back(i);
+        return at;
+    };
+    const std::vector<std::size_t> record = positions(TempFileFor(CommitRecordPath(f.base)));
+    ASSERT_EQ(record.size(), 1u) << "the commit record is flushed once";
+    std::size_t lastNewFile = 0;
+    const Snapshot newFiles = TakeSnapshot(folder);
+    EXPECT_EQ(newFiles.size(), 17u);  // every file of the set but the draft list, deleted
+    for (const auto& [name, bytes] : newFiles) {
+        const std::vector<std::size_t> at = positions(TempFileFor(folder / name));
+        ASSERT_EQ(at.size(), 1u) << name << " is flushed once";
+        EXPECT_LT(at[0], record[0]) << name;
+        lastNewFile = std::max(lastNewFile, at[0]);
+    }
+    const std::vector<std::size_t> folderAt = positions(folder);
+    EXPECT_TRUE(std::any_of(folderAt.begin(), folderAt.end(), [&](std::size_t at) {
+        return at > lastNewFile && at < record[0];
+    })) << "the new files' names are flushed before the record";
+    EXPECT_TRUE(std::any_of(folderAt.begin(), folderAt.end(), [&](std::size_t at) {
+        return at > record[0];
+    })) << "the record's name is flushed before the first rename";
 }
 
 // A save cut short before its commit record leaves only temporary files: the load clears away

@@ -126,5 +126,49 @@ TEST(LeagueLock, SaveAsTakesTheLockOfTheNewName) {
     EXPECT_FALSE(ChildLoads(dir / "third", copy));
 }
 
+// A link at a league's lock file name, to a file or to nothing, is refused: the league is neither
+// loaded (at start-up, as by File|Load) nor saved under that name, the message names the lock
+// file, and the file the link names is neither written nor created.
+TEST(LeagueLock, ALinkAtTheLockFileNameIsRefused) {
+    const std::string linkRefused =
+        "A link stands at that name, and TVK takes its lock only on a file of its own.";
+    for (const bool toAFile : {true, false}) {
+        SCOPED_TRACE(toAFile ? "a link to a file" : "a link to nothing");
+        testing::TempDir dir;
+        const fs::path metro = dir / "leagues/metro", copy = dir / "leagues/copy",
+                       other = dir / "elsewhere/other", linkTo = dir / "elsewhere/named";
+        for (const fs::path& base : {metro, other}) testing::WriteMiniLeague(base);
+        if (toAFile) testing::WriteFileBytes(linkTo, "kept");
+        for (const fs::path& base : {metro, copy}) fs::create_symlink(linkTo, Ext(base, "lck"));
+
+        Program program(dir / "program");
+        ASSERT_TRUE(WriteLastLeague(program.state.AppDir, metro));
+        program.ui.ExpectMessage("TVK could not lock the league " + metro.string() + "\r" +
+                                 Ext(metro, "lck").string() + ": " + linkRefused);
+        EXPECT_EQ(StartUp(program.state, program.ui, program.services, {}),
+                  StartUpResult::NoLeague);
+        EXPECT_EQ(program.ui.Boxes().back().title, "Load League");
+        EXPECT_TRUE(program.state.LastLeague.empty());
+        EXPECT_FALSE(program.state.Lock.Held());
+
+        ASSERT_EQ(program.Load(other), LoadResult::Loaded);
+        const Snapshot before = TakeSnapshot(metro.parent_path());
+        program.ui.ExpectSaveFile(Ext(copy, "lge").string());
+        program.ui.ExpectMessage("TVK was unable to save the following file \r" +
+                                 Ext(copy, "lck").string() + "\r" + linkRefused +
+                                 "\r\rThe league files were left as they were.");
+        EXPECT_EQ(SaveLeagueAs(program.state, program.ui), SaveResult::Failed);
+        EXPECT_EQ(TakeSnapshot(metro.parent_path()), before);
+        EXPECT_TRUE(program.ui.AllAnswered());
+
+        for (const fs::path& base : {metro, copy})
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Ext(base, "lck"))));
+        if (toAFile)
+            EXPECT_EQ(testing::ReadFileBytes(linkTo), "kept");
+        else
+            EXPECT_FALSE(fs::exists(fs::symlink_status(linkTo)));
+    }
+}
+
 }  // namespace
 }  // namespace tvk::core

@@ -1,7 +1,11 @@
 // Pages are replaced without a flush of their own and listed; the league save flushes every page
 // written since the last save, and the folder that holds them (or, for many, their file system),
 // before its commit record.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -55,8 +59,31 @@ TEST_F(PageFlush, APageIsReplacedWithoutAFlushAndListedOnceForTheSave) {
               (std::vector<fs::path>{Page("1.html"), Page(".lge"), Page("News.html")}));
 }
 
+// While it lasts, the files this thread opens are opened as their permissions say, even by root:
+// the capabilities that let root open any file leave the thread's effective set.
+class PermissionsBindThisThread {
+public:
+    PermissionsBindThisThread() {
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+        lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        lowered_ = ::syscall(SYS_capset, &header_, lowered) == 0;
+    }
+    ~PermissionsBindThisThread() {
+        if (lowered_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    PermissionsBindThisThread(const PermissionsBindThisThread&) = delete;
+    PermissionsBindThisThread& operator=(const PermissionsBindThisThread&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2] = {};
+    bool lowered_ = false;
+};
+
 TEST_F(PageFlush, TheSaveFlushesThePagesWrittenSinceTheLastSaveBeforeItsCommit) {
-    ASSERT_TRUE(WritePage(f.state, Page("1.html"), {"box score"}));
+    ASSERT_TRUE(WritePage(f.state, Page("1.html"), {"first box score"}));
+    ASSERT_TRUE(WritePage(f.state, Page("1.html"), {"box score"}));  // the file written last
     ASSERT_TRUE(WritePage(f.state, Page("Standings.html"), {"standings"}));
     {
         FlushWatch watch;
@@ -119,27 +146,145 @@ TEST_F(PageFlush, APageNoLongerTheProgramsIsPassedOver) {
     }
 }
 
-TEST_F(PageFlush, APageThatCannotBeFlushedFailsTheSaveAndStaysListed) {
-    ASSERT_TRUE(WritePage(f.state, Page("1.html"), {"box score"}));
-    FlushWatch watch;
-    watch.Fail(Page("1.html"));  // as a failing disk would
-    f.state.League.GamesPlayed = 1;
-    const Snapshot before = TakeSnapshot(f.base.parent_path());
-    f.ui.ExpectMessage("TVK was unable to save the following file \r" + Page("1.html").string() +
-                       "\rthe page cannot be flushed to the disk: Input/output error\r\r"
-                       "The league files were left as they were.");
+// Makes `file` one that this thread cannot open (with PermissionsBindThisThread in force).
+void MakeUnreadable(const fs::path& file) {
+    fs::permissions(file, fs::perms::none);
+}
 
-    EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Failed);
-    EXPECT_TRUE(f.ui.AllAnswered());
-    EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before);
-    EXPECT_EQ(f.state.PagesToFlush.Pages(), std::vector<fs::path>{Page("1.html")});
+// True when this thread cannot open `file` for reading.
+bool CannotOpen(const fs::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) ::close(fd);
+    return fd < 0;
+}
+
+// A page replaced since it was written by another file, put there by whoever can write to the
+// pages' folder, is not the page the program wrote: it is not flushed, whether its flush would
+// fail or it cannot even be opened, and the save goes on.
+TEST_F(PageFlush, APageReplacedByAnotherFileIsPassedOver) {
+    for (const bool unreadable : {false, true}) {
+        SCOPED_TRACE(unreadable ? "a file the program cannot open" : "a file whose flush fails");
+        ASSERT_TRUE(WritePage(f.state, Page("1.html"), {"box score"}));
+        const fs::path other = f.base.parent_path() / "other.html";
+        testing::WriteFileBytes(other, "put here by someone else");
+        if (unreadable) MakeUnreadable(other);
+        fs::rename(other, Page("1.html"));
+        FlushWatch watch;
+        watch.Fail(Page("1.html"));  // as a failing disk would
+        {
+            const PermissionsBindThisThread bound;
+            if (unreadable) {
+                ASSERT_TRUE(CannotOpen(Page("1.html")));
+            }
+            EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+        }
+        EXPECT_EQ(Position(watch, Page("1.html")), -1);
+        EXPECT_TRUE(f.state.PagesToFlush.Pages().empty());
+        EXPECT_TRUE(f.ui.Boxes().empty());
+        fs::permissions(Page("1.html"), fs::perms::owner_read);
+        EXPECT_EQ(ReadFileBytes(Page("1.html")), "put here by someone else");
+        fs::remove(Page("1.html"));
+    }
+}
+
+// A failing disk under the pages fails the save before any league file is replaced: the flush
+// of a page, or, for more pages than are flushed one by one, the flush of their file system. The
+// pages stay listed, and the next save flushes them.
+TEST_F(PageFlush, AFailingFlushOfThePagesFailsTheSaveAndKeepsTheLeagueFiles) {
+    struct Case {
+        const char* what;
+        std::size_t pages;
+        fs::path failing;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a page", 1, Page("1.html"), "the page cannot be flushed to the disk"},
+        {"their file system", PageFlushList::kOneByOne + 1, TransferFolder(f.state),
+         "the pages cannot be flushed to the disk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<fs::path> pages;
+        for (std::size_t n = 1; n <= c.pages; ++n) {
+            pages.push_back(Page(std::to_string(n) + ".html"));
+            ASSERT_TRUE(WritePage(f.state, pages.back(), {"box score"}));
+        }
+        f.state.League.GamesPlayed += 1;
+        const Snapshot before = TakeSnapshot(f.base.parent_path());
+        f.ui.ExpectMessage("TVK was unable to save the following file \r" + c.failing.string() +
+                           "\r" + c.reason +
+                           ": Input/output error\r\r"
+                           "The league files were left as they were.");
+        {
+            FlushWatch watch;
+            watch.Fail(c.failing);  // as a failing disk would
+            EXPECT_EQ(SaveLg(f.state, f.ui), SaveResult::Failed);
+        }
+        EXPECT_TRUE(f.ui.AllAnswered());
+        EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before);
+        EXPECT_EQ(f.state.PagesToFlush.Pages(), pages);
+
+        ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);
+        EXPECT_TRUE(f.state.PagesToFlush.Pages().empty());
+    }
+}
+
+// Only the file written is flushed, and its failure (a failing disk, a page that cannot be
+// opened) fails the flush; a file at the page's name with another device, inode or owner (a file
+// of another user given the inode number the page's deletion freed) is passed over.
+TEST(PageFlushList, OnlyTheFileWrittenIsFlushed) {
+    testing::TempDir dir;
+    const fs::path page = dir / "1.html";
+    struct Case {
+        const char* what;
+        std::function<void(FileId&)> differ;
+        bool flushed;
+    } cases[] = {
+        {"the file written", [](FileId&) {}, true},
+        {"another device", [](FileId& id) { ++id.device; }, false},
+        {"another inode", [](FileId& id) { ++id.inode; }, false},
+        {"another owner", [](FileId& id) { ++id.owner; }, false},
+    };
+    for (const bool unreadable : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (unreadable ? ", which cannot be opened" : ""));
+            testing::WriteFileBytes(page, "page");
+            struct stat info {};
+            ASSERT_EQ(::lstat(page.c_str(), &info), 0);
+            FileId written = FileIdOf(info);
+            c.differ(written);
+            PageFlushList list;
+            list.Add(page, written);
+            if (unreadable) MakeUnreadable(page);
+            FlushWatch watch;
+            watch.Fail(page);
+            const PermissionsBindThisThread bound;
+            if (unreadable) {
+                ASSERT_TRUE(CannotOpen(page));
+            }
+
+            const FileResult result = list.Flush();
+            EXPECT_EQ(result.ok(), !c.flushed);
+            EXPECT_EQ(list.Pages().empty(), !c.flushed);
+            if (c.flushed) {
+                EXPECT_EQ(result.file, page);
+                EXPECT_EQ(result.reason,
+                          std::string("the page cannot be flushed to the disk: ") +
+                              (unreadable ? "Permission denied" : "Input/output error"));
+            }
+            const auto& seen = watch.Flushed();
+            EXPECT_EQ(std::find(seen.begin(), seen.end(), page) != seen.end(),
+                      c.flushed && !unreadable);
+            fs::remove(page);
+        }
+    }
 }
 
 TEST(PageFlushList, AListGivenAnothersValueKeepsItsOwnPages) {
     PageFlushList mine, other;
-    mine.Add("a.html");
-    other.Add("b.html");
-    other.Add("a.html");
+    mine.Add("a.html", {1, 1});
+    other.Add("b.html", {1, 2});
+    other.Add("a.html", {1, 3});
     mine = other;
     EXPECT_EQ(mine.Pages(), (std::vector<fs::path>{"a.html", "b.html"}));
     const PageFlushList copy = mine;

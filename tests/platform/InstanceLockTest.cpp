@@ -49,13 +49,26 @@ TEST(InstanceLock, GoesWithItsObjectAndFailsOnAFileItCannotOpen) {
     InstanceLock again;
     EXPECT_TRUE(again.Acquire(dir.Path()).Acquired());
 
+    // A link at the lock file's name is refused whether it names a file or nothing: the file it
+    // names is neither written nor created.
+    const char* const kLink =
+        "A link stands at that name, and TVK takes its lock only on a file of its own.";
+    const std::filesystem::path someFile = dir / "some file", nothing = dir / "nothing";
+    testing::WriteFileBytes(someFile, "kept");
     struct Case {
         std::filesystem::path folder;
         const char* reason;
+        std::filesystem::path linkTo;  // the lock file is a link to this, unless empty
     };
     std::filesystem::create_directories(dir / "taken" / InstanceLock::kFileName);
-    for (const Case& c : {Case{dir / "missing", "No such file or directory"},
-                          Case{dir / "taken", "Is a directory"}}) {
+    for (const Case& c :
+         {Case{dir / "missing", "No such file or directory", {}},
+          Case{dir / "taken", "Is a directory", {}}, Case{dir / "linked", kLink, someFile},
+          Case{dir / "dangling", kLink, nothing}}) {
+        if (!c.linkTo.empty()) {
+            std::filesystem::create_directories(c.folder);
+            std::filesystem::create_symlink(c.linkTo, c.folder / InstanceLock::kFileName);
+        }
         InstanceLock lock;
         const LockResult result = lock.Acquire(c.folder);
         EXPECT_EQ(result.outcome, LockResult::Outcome::Failed) << c.folder;
@@ -63,6 +76,8 @@ TEST(InstanceLock, GoesWithItsObjectAndFailsOnAFileItCannotOpen) {
         EXPECT_EQ(result.reason, c.reason);
         EXPECT_FALSE(lock.Held());
     }
+    EXPECT_EQ(testing::ReadFileBytes(someFile), "kept");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(nothing)));
 }
 
 }  // namespace

@@ -298,28 +298,42 @@ TEST(MakeSchedule, NoToTheQuestionKeepsTheSchedule) {
     ExpectUnchanged(m, before);
 }
 
+// The legacy file is kept as a new file: an older kept copy is replaced, and a link planted at
+// the kept copy's name is replaced too, never written through.
 TEST(MakeSchedule, LegacyFileIsKeptAsScdoldInTheSpellingThatExists) {
     struct Case {
         const char* legacy;  // the legacy file's name
         const char* older;   // an older kept copy, or nullptr
+        bool olderIsLink;    // the older kept copy is a link to a file outside the league
         const char* kept;    // the kept copy's name afterwards
     } cases[] = {
-        {"league.scd", "league.scdold", "league.scdold"},
-        {"league.SCD", nullptr, "league.scdold"},
-        {"league.SCD", "league.SCDOLD", "league.SCDOLD"},
+        {"league.scd", "league.scdold", false, "league.scdold"},
+        {"league.SCD", nullptr, false, "league.scdold"},
+        {"league.SCD", "league.SCDOLD", false, "league.SCDOLD"},
+        {"league.scd", "league.scdold", true, "league.scdold"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.legacy);
+        SCOPED_TRACE(std::string(c.legacy) + (c.olderIsLink ? ", a link kept" : ""));
         Maker m({{4, 4}, {4, 4}});
         GiveExistingSchedule(m);
         fs::remove(m.dir / "league.scd");
         WriteFileBytes(m.dir / c.legacy, std::string(60, '\x01'));
-        if (c.older) WriteFileBytes(m.dir / c.older, "older copy");
+        const fs::path outside = m.dir / "outside.txt";
+        if (c.olderIsLink) {
+            WriteFileBytes(outside, "not the league's");
+            fs::create_symlink(outside, m.dir / c.older);
+        } else if (c.older) {
+            WriteFileBytes(m.dir / c.older, "older copy");
+        }
         m.ui.ExpectMessage("This will reset the current league.", MsgResult::Yes);
         m.ui.ExpectMessage("Schedule is complete");
         ASSERT_EQ(m.Run({6, 2, 2}, "42"), RunResult::Complete);
         EXPECT_FALSE(fs::exists(m.dir / c.legacy));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(m.dir / c.kept)));
         EXPECT_EQ(ReadFileBytes(m.dir / c.kept), std::string(60, '\x01'));
+        if (c.olderIsLink) {
+            EXPECT_EQ(ReadFileBytes(outside), "not the league's");
+        }
         // Only the schedule's own files and the kept copy: no second spelling of either.
         int legacyFiles = 0;
         for (const auto& entry : fs::directory_iterator(m.dir.Path()))
