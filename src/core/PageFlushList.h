@@ -21,7 +21,7 @@ class PageFlushList {
 public:
     PageFlushList() = default;
     // A copy lists the same pages. A list given another's value keeps its own pages and adds the
-    // other's, so that no page is dropped before a save has flushed it; a page both list keeps
+    // other's, so that no page is dropped before a save has flushed it; a page on both lists keeps
     // the file this list knows it as.
     PageFlushList(const PageFlushList&) = default;
     PageFlushList& operator=(const PageFlushList& other);
