@@ -22,15 +22,19 @@ constexpr const char* kBeginExpansionDraft = "Begin E&xpansion Draft";
 // The teams of an earlier expansion have had their players; the teams added now draw from them
 // in a draft of their own.
 void StartExpansion(core::LeagueState& state) {
-    core::LeagueRec& league = state.League;
-    for (std::size_t t = 0; t < league.NumTeams && t < core::kMaxTeams; ++t)
-        state.Teams[t].ExpansionTeam = 0;
-    league.ExpansionDraftStarted = 0;
-    league.ExpansionPending = core::kTrue16;
+    MakeFoundingTeams(state);
+    state.League.ExpansionPending = core::kTrue16;
     core::ShowExpansionDraftItem(state, kBeginExpansionDraft);
 }
 
 }  // namespace
+
+void MakeFoundingTeams(core::LeagueState& state) {
+    for (std::size_t t = 0; t < state.League.NumTeams && t < core::kMaxTeams; ++t)
+        state.Teams[t].ExpansionTeam = 0;
+    state.League.ExpansionPending = core::kFalse16;
+    state.League.ExpansionDraftStarted = 0;
+}
 
 std::string AddTeamRefusal(const core::LeagueState& state, int c, int d) {
     if (c < 0 || c > 1 || d < 0 || d >= state.League.Conferences[c].NumDivs)

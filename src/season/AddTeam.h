@@ -16,6 +16,10 @@ inline constexpr std::size_t kMaxDivisionTeams = 10;
 // league holds at most 50 teams and a division at most ten.
 std::string AddTeamRefusal(const core::LeagueState& state, int c, int d);
 
+// Makes every team of the league a founding team: none is an expansion team, and no expansion
+// draft waits or has begun (the Draft menu's item is left to the caller).
+void MakeFoundingTeams(core::LeagueState& state);
+
 // Adds team NumTeams named `name` (cut or filled to ten bytes) to division d of conference c:
 // blank team and farm records, ExpansionTeam 1, its abbreviation and own draft picks, first in the
 // priority order (every other team one place later, the priority file rewritten), and an empty

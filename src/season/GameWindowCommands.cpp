@@ -32,6 +32,15 @@ void GameWindowCommands::Load() {
     runner_.ShowTodaysGames();
 }
 
+void GameWindowCommands::Open() {
+    session_.MultiDayRun = session_.ExhibitionGame = session_.StopRequested = false;
+    session_.CurrentGameNumber = 0;
+    session_.LastGame.reset();
+    session_.FailedFiles.clear();
+    session_.HeldMessages.clear();
+    Load();
+}
+
 bool GameWindowCommands::ScheduleMade() {
     if (state_.League.ScheduleMade != 0) return true;
     ui_.MessageBox("You must make a schedule first");

@@ -18,6 +18,9 @@ public:
 
     // The window opens: whether the season has ended, and the next day's games on the labels.
     void Load();
+    // The window opens on a league, or shows another league in its place: nothing of the league
+    // played before carries over (no run, no stop, no game to write, no report held), then Load.
+    void Open();
 
     // MultipleGames: one game day.
     void OneGameDay();

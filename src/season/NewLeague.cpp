@@ -14,6 +14,7 @@
 #include "core/SeasonReset.h"
 #include "core/StartUp.h"
 #include "core/WorkingCopies.h"
+#include "season/AddTeam.h"
 
 namespace tvk::season {
 
@@ -115,15 +116,6 @@ void ShowNewLeagueMenus(core::LeagueState& state, platform::Ui& ui, core::LoadSe
     core::ApplyLoadedMenus(state);
 }
 
-// The teams of a new league are its founding teams: the alignment brought them in through Add
-// Team, which readies an expansion draft, but there is no team they could draw players from.
-void MakeFoundingTeams(core::LeagueState& state) {
-    for (std::size_t t = 0; t < state.League.NumTeams && t < core::kMaxTeams; ++t)
-        state.Teams[t].ExpansionTeam = 0;
-    state.League.ExpansionPending = core::kFalse16;
-    state.League.ExpansionDraftStarted = 0;
-}
-
 void NameConferences(core::LeagueState& state) {
     for (int c = 0; c < 2; ++c) {
         core::ConferenceRec& conf = state.League.Conferences[c];
@@ -205,6 +197,8 @@ NewLeagueResult CreateLeague(core::LeagueState& state, platform::Ui& ui, LeagueW
     }
     NameConferences(state);
     windows.ShowAlignment();
+    // The alignment brought the teams in through Add Team, which readies an expansion draft, but
+    // there is no team they could draw players from: they are the league's founding teams.
     MakeFoundingTeams(state);
     windows.ShowOptions();
     ShowNewLeagueMenus(state, ui, services);

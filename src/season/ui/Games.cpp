@@ -84,13 +84,7 @@ void Games::LoadWindow() {
     shownGeneration_ = services_.State.LeagueGeneration;
     dateLabel_->setText(QString::fromStdString(platform::DayDateText(services_.Clock.Now())));
     FillLists();
-    // Nothing of the league played before carries over: no game to write, no stop, no report.
-    session_.MultiDayRun = session_.ExhibitionGame = session_.StopRequested = false;
-    session_.CurrentGameNumber = 0;
-    session_.LastGame.reset();
-    session_.FailedFiles.clear();
-    session_.HeldMessages.clear();
-    commands_->Load();
+    commands_->Open();
 }
 
 void Games::BuildControls() {

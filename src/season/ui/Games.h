@@ -57,7 +57,8 @@ protected:
 
 private:
     void BuildControls();
-    // The window's load: date, lists, a session started afresh and the next day's games.
+    // The window's load: date, lists, then the commands' Open (a session started afresh and the
+    // next day's games).
     void LoadWindow();
     void FillLists();
     bool ListsShowTheTeams() const;
