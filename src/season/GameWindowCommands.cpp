@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "core/LeagueSave.h"
+#include "core/NameText.h"
+#include "core/TeamTransfer.h"
 #include "platform/Text.h"
 #include "season/AutoFormat.h"
+#include "season/ValidateLeague.h"
 
 namespace tvk::season {
 
@@ -135,12 +138,35 @@ void GameWindowCommands::Exhibition(int visitor, int home) {
             "Exhibition Game", platform::MsgIcon::Exclamation);
         return;
     }
+    if (!TeamsCanPlay(visitor, home)) return;
     session_.ExhibitionGame = true;
     sim::PlayGame(services_, visitor, home);
     // A box score that cannot be written joins the session's files not written.
     if (session_.LastGame) (void)sim::WriteBoxScore(*session_.LastGame, services_);
     session_.ExhibitionGame = false;
     sim::ReportGameFileFailures(services_);
+}
+
+// Loads both teams into their game slots, as the game does first, and counts each as the league's
+// validation counts it: a team short of a minimum has too few players to dress a game roster,
+// even with the automatic roster the game gives a team whose lines are not valid. Any team the
+// validation accepts plays. Each team that cannot is named with what it lacks.
+bool GameWindowCommands::TeamsCanPlay(int visitor, int home) {
+    std::string refusal;
+    const int teams[2] = {visitor, home};
+    for (std::uint8_t side = 0; side < 2; ++side) {
+        const auto team = static_cast<std::uint8_t>(teams[side]);
+        core::loadteam(state_, team, side);
+        const std::vector<std::string> missed =
+            MissedMinimums(CountAvailable(state_.RosterBuffer[side]));
+        if (missed.empty()) continue;
+        if (!refusal.empty()) refusal += std::string(2, kCR);
+        refusal += core::Condense(state_.Teams[team].Name) + " cannot play an exhibition game:";
+        for (const std::string& line : missed) refusal += kCR + line;
+    }
+    if (refusal.empty()) return true;
+    ui_.MessageBox(refusal, "Exhibition Game", platform::MsgIcon::Exclamation);
+    return false;
 }
 
 void GameWindowCommands::RestAllTeams() {

@@ -30,7 +30,8 @@ public:
     // Command5: the rest of the schedule, after the two questions.
     void FullSeason();
     // cmdExhibition: `visitor` at `home`, recorded nowhere but in its own box score. A team
-    // cannot meet itself.
+    // cannot meet itself, and a team short of the league's roster minimums cannot play: the
+    // refusal names each such team and what it lacks, and nothing is played or written.
     void Exhibition(int visitor, int home);
     // cmdHelp: one rest day for every team.
     void RestAllTeams();
@@ -42,10 +43,12 @@ public:
     void RequestStop() { services_.Session.StopRequested = true; }
 
     const sim::GameSession& Session() const { return services_.Session; }
+    sim::GameSession& Session() { return services_.Session; }
 
 private:
     bool ScheduleMade();
     bool AskAutoLines();
+    bool TeamsCanPlay(int visitor, int home);
     void RunDays(int dayCount, bool autoLines);
 
     sim::GameServices& services_;

@@ -130,10 +130,10 @@ void CheckTeamCoach(core::LeagueState& state, platform::Ui& ui, std::uint8_t t,
 
 }  // namespace
 
-RosterCount CountAvailable(const core::LeagueState& state) {
+RosterCount CountAvailable(const core::RosterSlot& players) {
     RosterCount count;
     for (std::size_t i = 0; i < core::kTeamPlaces; ++i) {
-        const core::PlayerRec& p = state.RosterBuffer[0][i];
+        const core::PlayerRec& p = players[i];
         if (!core::HoldsPlayer(p) || p.Condition <= 90) continue;
         ++count.players;
         if (p.Position < core::kPositionCount) ++count.byPosition[p.Position];
@@ -141,13 +141,18 @@ RosterCount CountAvailable(const core::LeagueState& state) {
     return count;
 }
 
-std::vector<std::string> RosterReportLines(const RosterCount& count) {
+std::vector<std::string> MissedMinimums(const RosterCount& count) {
     std::vector<std::string> lines;
     for (std::size_t k = 0; k < kMinimums.size(); ++k) {
         int have = k == 0 ? count.players : count.byPosition[k - 1];
         if (have < kMinimums[k].required)
             lines.push_back("- only " + std::to_string(have) + kMinimums[k].text);
     }
+    return lines;
+}
+
+std::vector<std::string> RosterReportLines(const RosterCount& count) {
+    std::vector<std::string> lines = MissedMinimums(count);
     if (lines.empty()) lines.push_back("- Roster OK!");
     return lines;
 }
@@ -163,8 +168,9 @@ bool ValidateLeague(core::LeagueState& state, platform::Ui& ui, const platform::
         const core::TeamRec& team = state.Teams[t];
         state.CurrentTeam = static_cast<std::uint8_t>(t);
         core::loadteam(state, state.CurrentTeam, 0);
-        std::vector<std::string> lines = RosterReportLines(CountAvailable(state));
-        if (lines.front() != "- Roster OK!") allValid = false;
+        const RosterCount count = CountAvailable(state.RosterBuffer[0]);
+        if (!MissedMinimums(count).empty()) allValid = false;
+        std::vector<std::string> lines = RosterReportLines(count);
         body.push_back(team.Name);
         body.insert(body.end(), lines.begin(), lines.end());
         ui.UpdateProgress(t, Condense(team.Name));

@@ -21,10 +21,14 @@ struct RosterCount {
     int byPosition[core::kPositionCount] = {};  // C, LW, RW, D, G
 };
 
-// The available players of roster slot 0's places 0-49.
-RosterCount CountAvailable(const core::LeagueState& state);
+// The available players of a roster slot's places 0-49.
+RosterCount CountAvailable(const core::RosterSlot& players);
 
-// The report lines of one team: "- only ..." for each minimum missed, or "- Roster OK!".
+// The minimums `count` misses, as "- only ..." lines; empty when it meets them all. A team that
+// misses one cannot dress a game roster, even with the automatic roster.
+std::vector<std::string> MissedMinimums(const RosterCount& count);
+
+// The report lines of one team: its missed minimums, or "- Roster OK!".
 std::vector<std::string> RosterReportLines(const RosterCount& count);
 
 // Runs both checks through roster slot 0 and leaves CurrentTeam at the last team. With an invalid

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "SeasonFixture.h"
 #include "season/GameWindowCommands.h"
@@ -11,6 +16,7 @@
 namespace tvk::season {
 namespace {
 
+namespace fs = std::filesystem;
 using platform::MsgResult;
 
 core::PlayerRec SlowHealer() {
@@ -236,6 +242,87 @@ TEST_F(GameWindowCommandsTest, ExhibitionOfATeamAgainstItselfIsRefused) {
     commands.Exhibition(2, 2);
     EXPECT_TRUE(Ui().AllAnswered());
     EXPECT_FALSE(std::filesystem::exists(league.fixture.AppDir() / "TRANSFER" / "Metroex1.html"));
+}
+
+// Team `team`'s places hold, from place 0, `counts` players of each position (C, LW, RW, D, G)
+// and nothing else; its lines are not valid, so a game gives it the automatic roster.
+void MakeRoster(testing::PlayableLeague& league, int team, const std::array<int, 5>& counts) {
+    std::vector<core::PlayerRec> players;
+    for (int position = 0; position < 5; ++position)
+        for (int k = 0; k < counts[position]; ++k) {
+            const int number = static_cast<int>(players.size()) + 1;
+            players.push_back(
+                tvk::testing::MiniPlayer("Player " + std::to_string(number), position, number));
+        }
+    for (std::size_t place = 0; place < 50; ++place)
+        league.SetPlayer(team, static_cast<int>(place),
+                         place < players.size() ? players[place] : core::PlayerRec{});
+    league.state->Teams[team].LinesValid = 0;
+}
+
+// An exhibition needs two teams that can dress a game roster: a team short of the league's roster
+// minimums cannot, even with the automatic roster, and the refusal names it and what it lacks;
+// nothing is played, saved or written. A team that just meets the minimums plays.
+TEST_F(GameWindowCommandsTest, ExhibitionNeedsTwoTeamsThatCanDressAGameRoster) {
+    const std::string noPlayers =
+        "\r- only 0 of 20 players available\r- only 0 of the 3 required Centres available"
+        "\r- only 0 of the 3 required Left Wingers available"
+        "\r- only 0 of the 3 required Right Wingers available"
+        "\r- only 0 of 5 required Defencemen available"
+        "\r- only 0 of 2 required Goaltenders available";
+    struct Case {
+        const char* what;
+        std::optional<std::array<int, 5>> visitor, home;  // rosters made anew, else the fixture's
+        std::string refusal;                              // the message, or empty when played
+    };
+    const Case cases[] = {
+        {"a home team without players",
+         {},
+         std::array{0, 0, 0, 0, 0},
+         "T1 cannot play an exhibition game:" + noPlayers},
+        {"a home team with one goalie",
+         {},
+         std::array{4, 4, 4, 6, 1},
+         "T1 cannot play an exhibition game:\r- only 19 of 20 players available"
+         "\r- only 1 of 2 required Goaltenders available"},
+        {"a home team at the minimums", {}, std::array{5, 5, 3, 5, 2}, ""},
+        {"two teams short", std::array{0, 0, 0, 0, 0}, std::array{3, 3, 3, 4, 7},
+         "T3 cannot play an exhibition game:" + noPlayers +
+             "\r\rT1 cannot play an exhibition game:"
+             "\r- only 4 of 5 required Defencemen available"},
+    };
+    const fs::path transfer = league.fixture.AppDir() / "TRANSFER";
+    auto pages = [&] {
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::directory_iterator(transfer)) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.visitor) MakeRoster(league, 3, *c.visitor);
+        if (c.home) MakeRoster(league, 1, *c.home);
+        const std::vector<std::uint8_t> rosters = league.Roster().ReadBytes(1, 8 * 50);
+        const core::TeamRec home = State().Teams[1];
+        const std::size_t boxes = Ui().Boxes().size();
+        const std::vector<fs::path> written = pages();
+        Ui().ExpectMessage(c.refusal.empty() ? "(Metroex1.html)" : c.refusal);
+        commands.Exhibition(3, 1);
+        EXPECT_TRUE(Ui().AllAnswered());
+        ASSERT_EQ(Ui().Boxes().size(), boxes + 1);
+        if (!c.refusal.empty()) {
+            EXPECT_EQ(Ui().Boxes().back().text, c.refusal);
+            EXPECT_EQ(Ui().Boxes().back().title, "Exhibition Game");
+            EXPECT_EQ(pages(), written);
+            EXPECT_EQ(league.Roster().ReadBytes(1, 8 * 50), rosters);  // no automatic roster
+            EXPECT_EQ(State().Teams[1].LinesValid, home.LinesValid);
+        } else {
+            EXPECT_TRUE(fs::exists(transfer / "Metroex1.html"));
+            EXPECT_EQ(State().Teams[1].LinesValid, core::kTrue16);
+        }
+        EXPECT_FALSE(desk.session.ExhibitionGame);
+    }
+    EXPECT_EQ(PlayedGames(), 0);
 }
 
 TEST_F(GameWindowCommandsTest, RestForAllGivesEveryTeamOneRestDay) {
