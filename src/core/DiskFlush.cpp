@@ -1,6 +1,7 @@
 // Flushes to the disk, and the watch that lists them.
 #include "core/DiskFlush.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,26 @@ bool FlushWatch::Failing(const std::filesystem::path& path) const {
     if (std::find(failing_.begin(), failing_.end(), path) == failing_.end()) return false;
     errno = EIO;
     return true;
+}
+
+// True, with errno set, when `failures` names `path`.
+bool FlushWatch::Failing(const Failures& failures, const std::filesystem::path& path) {
+    for (const auto& [failing, error] : failures)
+        if (failing == path) {
+            errno = error;
+            return true;
+        }
+    return false;
+}
+
+int OpenToFlush(const std::filesystem::path& path, int flags) {
+    if (watching != nullptr && FlushWatch::Failing(watching->failingOpens_, path)) return -1;
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
+}
+
+int LookUpToFlush(const std::filesystem::path& path, struct stat& info) {
+    if (watching != nullptr && FlushWatch::Failing(watching->failingLookUps_, path)) return -1;
+    return ::lstat(path.c_str(), &info);
 }
 
 bool FlushToDisk(int fd, const std::filesystem::path& path) {

@@ -21,11 +21,17 @@ fs::path FolderOf(const fs::path& page) {
     return page.has_parent_path() ? page.parent_path() : fs::path(".");
 }
 
+// True when nothing stands at a path any more: the error of an open or look-up that found no
+// file there, or found a file where a folder of the path was.
+bool NothingThere(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
 // Opens the file or folder at `path` for a flush; -1 with `gone` set when nothing is there, -1
 // with `reason` set when it cannot be opened.
 int OpenForFlush(const fs::path& path, int extraFlags, bool& gone, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | extraFlags);
-    gone = fd < 0 && (errno == ENOENT || errno == ENOTDIR);
+    const int fd = OpenToFlush(path, extraFlags);
+    gone = fd < 0 && NothingThere(errno);
     if (fd < 0 && !gone) reason = std::strerror(errno);
     return fd;
 }
@@ -49,13 +55,16 @@ bool IsWrittenPage(const struct stat& info, FileId written) {
 // Flushes the page at `path`, written as the file `written`; true when done, and when the page
 // there is no longer that file (deleted, or replaced by another file, a link or a folder).
 bool FlushPageIfThere(const fs::path& path, FileId written, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    const int fd = OpenToFlush(path, O_NOFOLLOW);
     if (fd < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR || error == ELOOP) return true;
-        // Only the page as written fails the save when it cannot be opened.
+        if (NothingThere(error)) return true;
+        // A page that cannot be opened is passed over only when what stands at its name is seen
+        // to be another file (a link refused by O_NOFOLLOW among them); any other failure, of the
+        // open or of the look-up, fails the save.
         struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !IsWrittenPage(info, written)) return true;
+        if (LookUpToFlush(path, info) == 0 ? !IsWrittenPage(info, written) : NothingThere(errno))
+            return true;
         reason = std::strerror(error);
         return false;
     }

@@ -38,8 +38,10 @@ public:
     // that holds their folders, which is many times quicker than as many flushes of single files.
     // A page or folder no longer there is passed over, and so is a page that is no longer the
     // file the program wrote (replaced since by another file, a link or a folder): whoever can
-    // write to the pages' folder must not be able to stop the league's save. On failure names the
-    // file or folder and the reason, and keeps the list.
+    // write to the pages' folder must not be able to stop the league's save. A page is passed
+    // over only when it is seen to be gone or another file: any other failure to open it or to
+    // look at its name fails the flush. On failure names the file or folder and the reason, and
+    // keeps the list.
     FileResult Flush();
     static constexpr std::size_t kOneByOne = 64;
 

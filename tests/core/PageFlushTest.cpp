@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -143,6 +144,69 @@ TEST_F(PageFlush, APageNoLongerTheProgramsIsPassedOver) {
         EXPECT_TRUE(f.state.PagesToFlush.Pages().empty());
         EXPECT_TRUE(f.ui.Boxes().empty());
         fs::remove(Page("1.html"));
+    }
+}
+
+// A page that cannot be opened is passed over only when what stands at its name is seen to be
+// another file, or nothing (no file, or a file where its folder was). Any other failure, of the
+// open or of that look-up, fails the save before any league file is replaced, and keeps the page
+// listed for the next save.
+TEST_F(PageFlush, APageThatCannotBeOpenedIsPassedOverOnlyWhenSeenToBeGone) {
+    const fs::path page = Page("1.html"), transfer = TransferFolder(f.state);
+    const fs::path aside = transfer.string() + ".aside", other = f.base.parent_path() / "o.html";
+    struct Case {
+        const char* what;
+        std::function<void()> change;  // what befalls the page's name after its write
+        int lookUpError;               // the look-up fails with this error, unless 0
+        bool saved;
+    };
+    const Case cases[] = {
+        {"another file at its name",
+         [&] {
+             testing::WriteFileBytes(other, "put here by someone else");
+             fs::rename(other, page);
+         },
+         0, true},
+        {"no file", [&] { fs::remove(page); }, 0, true},
+        {"a file where its folder was",
+         [&] {
+             fs::rename(transfer, aside);
+             testing::WriteFileBytes(transfer, "not a folder");
+         },
+         0, true},
+        {"the page as written", [] {}, 0, false},
+        {"an unexpected error of the look-up", [] {}, EIO, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WritePage(f.state, page, {"box score"}));
+        f.state.League.GamesPlayed += 1;
+        c.change();
+        const Snapshot before = TakeSnapshot(f.base.parent_path());
+        if (!c.saved)
+            f.ui.ExpectMessage("TVK was unable to save the following file \r" + page.string() +
+                               "\rthe page cannot be flushed to the disk: Input/output error\r\r"
+                               "The league files were left as they were.");
+        {
+            FlushWatch watch;
+            watch.FailOpen(page, EIO);
+            if (c.lookUpError != 0) watch.FailLookUp(page, c.lookUpError);
+            EXPECT_EQ(SaveLg(f.state, f.ui), c.saved ? SaveResult::Saved : SaveResult::Failed);
+            EXPECT_EQ(Position(watch, page), -1);
+        }
+        EXPECT_TRUE(f.ui.AllAnswered());
+        if (c.saved) {
+            EXPECT_TRUE(f.state.PagesToFlush.Pages().empty());
+        } else {
+            EXPECT_EQ(TakeSnapshot(f.base.parent_path()), before);
+            EXPECT_EQ(f.state.PagesToFlush.Pages(), std::vector<fs::path>{page});
+            ASSERT_EQ(SaveLg(f.state, f.ui), SaveResult::Saved);  // the disk well again
+        }
+        if (fs::exists(aside)) {
+            fs::remove(transfer);
+            fs::rename(aside, transfer);
+        }
+        fs::remove(page);
     }
 }
 
