@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AppContext.h"
 #include "AppServices.h"
@@ -88,6 +91,14 @@ void Click(QWidget* window, const char* name) {
     QTest::mouseClick(window->findChild<QPushButton*>(name), Qt::LeftButton);
 }
 
+// The files of `folder`, sorted.
+std::vector<fs::path> Listing(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 TEST(LeagueItems, AlignLeagueFromTheMenuChoosesTheFirstDivisionLeftAndTheSecondRight) {
     Program p;
     ASSERT_TRUE(p.main->Item("align")->isEnabled());
@@ -161,14 +172,40 @@ TEST(LeagueItems, NewOpensTheAlignmentThenTheOptionsAndLeavesALeagueToWorkOn) {
 }
 
 // An open game window follows the league: after File|Load of another league and after File|New
-// its lists name the teams now in memory (a row is a team index), selected as in a fresh window.
+// its lists name the teams now in memory (a row is a team index), selected as in a fresh window,
+// and nothing of the session before carries over (the last game, a stop asked for, reports held).
+// The new league's teams have no players yet, so their exhibition is refused.
 TEST(LeagueItems, AnOpenGameWindowFollowsTheLeagueLoadedOrMade) {
     Program p;
     SetSeasonActions(*p.main, p.context, p.team);
     p.state.Menus.Enable("PlayGames");  // the test's load services do not validate rosters
     p.main->Trigger("PlayGames");
     QPointer<QWidget> games = p.main->findChild<QWidget*>("Games");
-    ASSERT_NE(dynamic_cast<season::Games*>(games.data()), nullptr);
+    auto* window = dynamic_cast<season::Games*>(games.data());
+    ASSERT_NE(window, nullptr);
+    sim::GameSession& session = window->Commands().Session();
+    // An exhibition, a key pressed after it, and what a run leaves only while it lasts.
+    auto leaveASession = [&] {
+        p.ui.ExpectMessage("ex1.html)");
+        Click(games, "cmdExhibition");
+        EXPECT_TRUE(p.ui.AllAnswered());
+        EXPECT_NE(session.LastGame, nullptr);
+        QTest::keyClick(games, Qt::Key_Space);
+        EXPECT_TRUE(session.StopRequested);
+        session.MultiDayRun = session.ExhibitionGame = true;
+        session.CurrentGameNumber = 3;
+        session.FailedFiles.push_back("a box score");
+        session.HeldMessages.emplace_back("Output HTML", "held back");
+    };
+    auto expectAFreshSession = [&] {
+        EXPECT_EQ(session.LastGame, nullptr);
+        EXPECT_FALSE(session.StopRequested);
+        EXPECT_FALSE(session.MultiDayRun);
+        EXPECT_FALSE(session.ExhibitionGame);
+        EXPECT_EQ(session.CurrentGameNumber, 0);
+        EXPECT_TRUE(session.FailedFiles.empty());
+        EXPECT_TRUE(session.HeldMessages.empty());
+    };
     auto* visitors = games->findChild<QListWidget*>("List1");
     auto* homes = games->findChild<QListWidget*>("List2");
     auto shown = [&] {
@@ -181,9 +218,11 @@ TEST(LeagueItems, AnOpenGameWindowFollowsTheLeagueLoadedOrMade) {
     ASSERT_EQ(shown().size(), 8u);
     visitors->setCurrentRow(7);
     homes->setCurrentRow(6);
+    leaveASession();
 
     const fs::path other = p.dir / "lg2" / "other";
     testing::WriteMiniLeague(other, {.teams = 4});
+    p.ui.ExpectMessage("Save Current League?", MsgResult::No);  // the exhibition changed it
     p.ui.ExpectOpenFile(other.string() + ".lge");
     p.main->Trigger("LoadLeague");
     EXPECT_TRUE(p.ui.AllAnswered());
@@ -194,6 +233,8 @@ TEST(LeagueItems, AnOpenGameWindowFollowsTheLeagueLoadedOrMade) {
                                         testing::MiniTeamName(2), testing::MiniTeamName(3)}));
     EXPECT_EQ(visitors->currentRow(), 0);
     EXPECT_EQ(homes->currentRow(), 1);
+    expectAFreshSession();
+    leaveASession();
 
     EachModal<season::AlignLeague> align([&](season::AlignLeague* window) {
         for (const char* name : {"Hawks", "Owls"}) {
@@ -207,12 +248,30 @@ TEST(LeagueItems, AnOpenGameWindowFollowsTheLeagueLoadedOrMade) {
     });
     EachModal<core::ui::UserInput> report([](core::ui::UserInput* window) { window->reject(); });
     p.ui.ExpectMessage("Do you want to create a new league?", MsgResult::Yes);
+    p.ui.ExpectMessage("Save Current League?", MsgResult::No);
     p.ui.ExpectOpenFile((p.state.AppDir / "default.drs").string());
     p.ui.ExpectInput("Name of League", "Brand New");
     p.main->Trigger("CreateLeague");
     EXPECT_TRUE(p.ui.AllAnswered());
     EXPECT_EQ(shown(), (std::vector<std::string>{"Hawks     ", "Owls      "}));
     ASSERT_FALSE(games.isNull());
+    expectAFreshSession();
+
+    const std::string noPlayers =
+        " cannot play an exhibition game:\r- only 0 of 20 players available"
+        "\r- only 0 of the 3 required Centres available"
+        "\r- only 0 of the 3 required Left Wingers available"
+        "\r- only 0 of the 3 required Right Wingers available"
+        "\r- only 0 of 5 required Defencemen available"
+        "\r- only 0 of 2 required Goaltenders available";
+    const std::vector<fs::path> pages = Listing(p.state.AppDir / "TRANSFER");
+    p.ui.ExpectMessage("Hawks" + noPlayers + "\r\rOwls" + noPlayers);
+    Click(games, "cmdExhibition");
+    EXPECT_TRUE(p.ui.AllAnswered());
+    EXPECT_EQ(p.ui.Boxes().back().title, "Exhibition Game");
+    EXPECT_EQ(Listing(p.state.AppDir / "TRANSFER"), pages);  // no box score
+    EXPECT_EQ(session.LastGame, nullptr);
+
     p.ui.ExpectSaveFile("");  // the game window saves on closing: the new league has no name
     games->close();
     EXPECT_TRUE(p.ui.AllAnswered());

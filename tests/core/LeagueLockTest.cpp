@@ -147,6 +147,8 @@ TEST(LeagueLock, ALinkAtTheLockFileNameIsRefused) {
                                  Ext(metro, "lck").string() + ": " + linkRefused);
         EXPECT_EQ(StartUp(program.state, program.ui, program.services, {}),
                   StartUpResult::NoLeague);
+        EXPECT_TRUE(program.ui.AllAnswered());
+        ASSERT_FALSE(program.ui.Boxes().empty());
         EXPECT_EQ(program.ui.Boxes().back().title, "Load League");
         EXPECT_TRUE(program.state.LastLeague.empty());
         EXPECT_FALSE(program.state.Lock.Held());

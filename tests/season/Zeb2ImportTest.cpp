@@ -341,11 +341,16 @@ TEST(Zeb2Import, TheImportedLeagueLoadsWithValidLinesAndNothingOfTheOldLeague) {
     WriteFileBytes(f.base.string() + ".lge", "an old league of that name");
     WriteFileBytes(f.base.string() + ".scx", "its schedule");
     f.Ui().ExpectMessage("Save Current League?", MsgResult::No);
-    f.AnswerDialogs();
+    // The new league's name typed without ".lge": the dialog adds the extension.
+    f.Ui().ExpectOpenFile(f.zeb2.string() + ".pr");
+    f.Ui().ExpectSaveFile(f.base.string());
     f.Ui().ExpectMessage("File Exists! Overwrite?", MsgResult::Yes);
     f.Ui().ExpectInput("Name of League", "Three Clubs");
     ASSERT_EQ(f.Run(), ImportResult::Imported);
     EXPECT_TRUE(f.Ui().AllAnswered());
+    ASSERT_EQ(f.Ui().Dialogs().size(), 2u);
+    EXPECT_EQ(f.Ui().Dialogs()[1].title, "Save League As");
+    EXPECT_EQ(f.Ui().Dialogs()[1].defaultExtension, "lge");
     EXPECT_FALSE(f.Ui().ProgressShown());
     EXPECT_EQ(f.Ui().ProgressMax(), 3 * 934);
     EXPECT_EQ(f.Ui().ProgressLabels().front(), "Importing " + f.zeb2.string());

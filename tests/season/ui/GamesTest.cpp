@@ -174,6 +174,37 @@ TEST_F(GamesTest, FollowsTheLeagueInMemory) {
     EXPECT_EQ(ShownGames(), (std::vector<std::string>{"3 T1 at T0", "4 T3 at Renamed"}));
 }
 
+// The main window can finish a command while a run is under way (another league in memory,
+// here): the window leaves the run and what it shows alone, and follows the league when it is
+// told again after the run.
+TEST_F(GamesTest, FollowsNoLeagueDuringARun) {
+    auto* list1 = Child<QListWidget>("List1");
+    list1->setCurrentRow(5);
+    std::vector<bool> runGoesOn;  // after each day
+    hooks.onEvent = [&](const std::string& event) {
+        if (event != "waivers") return;
+        ++State().LeagueGeneration;
+        clock.Set({2026, 12, 14, 20, 0, 0});
+        window->FollowLeague();
+        runGoesOn.push_back(window->Commands().Session().MultiDayRun);
+    };
+    league.ui.ExpectMessage("Are you sure you want to run 2 days of games?", MsgResult::Yes);
+    league.ui.ExpectMessage("auto-set team lines", MsgResult::No);
+    Child<QLineEdit>("BulkGameTextbox")->setText("2");
+    Click("BulkGameButton");
+    EXPECT_TRUE(league.ui.AllAnswered());
+    EXPECT_EQ(runGoesOn, (std::vector<bool>{true, true}));
+    EXPECT_EQ(league.Game(4).Played, core::kTrue16);
+    EXPECT_EQ(list1->currentRow(), 5);
+    EXPECT_EQ(Child<QLabel>("DateLabel")->text(), "Sunday, Dec 13 2026");
+    EXPECT_EQ(ShownGames(), (std::vector<std::string>{"5 T0 at T2", "6 T1 at T3"}));
+
+    hooks.onEvent = nullptr;
+    window->FollowLeague();
+    EXPECT_EQ(list1->currentRow(), 0);
+    EXPECT_EQ(Child<QLabel>("DateLabel")->text(), "Monday, Dec 14 2026");
+}
+
 TEST_F(GamesTest, RestAllAndExit) {
     league.ui.ExpectMessage("All Teams Rested For One Day");
     Click("cmdHelp");
