@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 
 namespace tvk::core {
@@ -23,13 +22,6 @@ FlushWatch::~FlushWatch() {
     watching = outer_;
 }
 
-bool FlushWatch::Failing(const std::filesystem::path& path) const {
-    if (std::find(failing_.begin(), failing_.end(), path) == failing_.end()) return false;
-    errno = EIO;
-    return true;
-}
-
-// True, with errno set, when `failures` names `path`.
 bool FlushWatch::Failing(const Failures& failures, const std::filesystem::path& path) {
     for (const auto& [failing, error] : failures)
         if (failing == path) {
@@ -52,7 +44,7 @@ int LookUpToFlush(const std::filesystem::path& path, struct stat& info) {
 bool FlushToDisk(int fd, const std::filesystem::path& path) {
     if (watching != nullptr) {
         watching->flushed_.push_back(path);
-        if (watching->Failing(path)) return false;
+        if (FlushWatch::Failing(watching->failing_, path)) return false;
     }
     return ::fsync(fd) == 0;
 }
@@ -60,7 +52,7 @@ bool FlushToDisk(int fd, const std::filesystem::path& path) {
 bool FlushFileSystemToDisk(int fd, const std::filesystem::path& path) {
     if (watching != nullptr) {
         watching->fileSystems_.push_back(path);
-        if (watching->Failing(path)) return false;
+        if (FlushWatch::Failing(watching->failing_, path)) return false;
     }
     return ::syncfs(fd) == 0;
 }

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -41,7 +42,7 @@ public:
     const std::vector<std::filesystem::path>& FileSystems() const { return fileSystems_; }
     // Every later flush of `path` fails, and so does every flush of a whole file system made
     // through `path`.
-    void Fail(const std::filesystem::path& path) { failing_.push_back(path); }
+    void Fail(const std::filesystem::path& path) { failing_.emplace_back(path, EIO); }
     // Every later OpenToFlush of `path` fails with errno `error`.
     void FailOpen(const std::filesystem::path& path, int error) {
         failingOpens_.emplace_back(path, error);
@@ -57,12 +58,12 @@ private:
     friend bool FlushFileSystemToDisk(int fd, const std::filesystem::path& path);
     friend int OpenToFlush(const std::filesystem::path& path, int flags);
     friend int LookUpToFlush(const std::filesystem::path& path, struct stat& info);
-    bool Failing(const std::filesystem::path& path) const;
+    // True, with errno set to its error, when `failures` names `path`.
     static bool Failing(const Failures& failures, const std::filesystem::path& path);
     FlushWatch* outer_;
     std::vector<std::filesystem::path> flushed_;
     std::vector<std::filesystem::path> fileSystems_;
-    std::vector<std::filesystem::path> failing_;
+    Failures failing_;  // flushes, as a failing disk fails them
     Failures failingOpens_;
     Failures failingLookUps_;
 };
